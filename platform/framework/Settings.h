@@ -1,0 +1,37 @@
+// The platform's settings, read from the environment under any object manager. docs/host.md lists them.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace VKR {
+
+enum class LogLevel { Info, Warn, Error };
+enum class LogTarget { Syslog, Stderr };
+
+/// A variable that is unset, empty or not understood gives the default.
+namespace Settings {
+
+/// VKR_MACHINE; nothing stands for the example server.
+std::optional<std::filesystem::path> machineFile();
+/// VKR_STATE_DIR. It need not exist yet.
+std::filesystem::path stateDirectory();
+/// VKR_HOSTNAME; nothing stands for the system's.
+std::optional<std::string> hostName();
+
+LogLevel logLevel();
+LogTarget logTarget();
+
+bool heartbeat();
+bool testIndications();
+bool perfmon();
+
+/// Whether the workers run by themselves.
+bool workerTimer();
+/// The length of one unit of a poll interval and its stagger.
+std::chrono::milliseconds pollUnit();
+
+} // namespace Settings
+} // namespace VKR
