@@ -5,6 +5,9 @@ set(VKR_LIB_DIR lib)
 set(VKR_PLUGIN_DIR lib/cmpi)
 set(VKR_SHARE_DIR share/vkr)
 
+# Every plug-in adds itself to this target. They are loaded at run time, so nothing else would build them for a test.
+add_custom_target(plugins)
+
 # vkr_share(FILE...): data files that belong in share/vkr.
 function(vkr_share)
     foreach(file IN LISTS ARGN)
