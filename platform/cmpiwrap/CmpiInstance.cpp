@@ -1,0 +1,28 @@
+#include "CmpiInstance.h"
+
+#include "CmpiStatus.h"
+
+namespace CmpiWrap {
+namespace {
+
+constexpr std::size_t kUsualPropertyCount = 12;
+
+} // namespace
+
+CmpiInstance::CmpiInstance(CmpiObjectPath path) : _path(std::move(path)) {
+    _properties.reserve(kUsualPropertyCount);
+}
+
+void CmpiInstance::addProperty(CmpiName name, CmpiData value) {
+    _properties.set(std::move(name), std::move(value));
+}
+
+const CmpiData& CmpiInstance::getProperty(const CmpiName& name) const {
+    const CmpiData* value = _properties.find(name);
+    if (!value) {
+        throw CmpiStatus(CMPI_RC_ERR_NO_SUCH_PROPERTY, "no property " + name.str());
+    }
+    return *value;
+}
+
+} // namespace CmpiWrap

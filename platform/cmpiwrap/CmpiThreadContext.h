@@ -1,0 +1,31 @@
+// What lets a provider's own, long-lived thread use the broker.
+#pragma once
+
+#include "CmpiBroker.h"
+
+#include <functional>
+
+namespace CmpiWrap {
+
+/// The thread is attached anew for each round of work, because only that makes every broker free what the round made.
+class CmpiThreadContext {
+public:
+    /// To be made inside a call from the object manager. All else, destruction too, belongs on the new thread.
+    CmpiThreadContext(const CmpiBroker& broker, const CmpiContext& context);
+    CmpiThreadContext(const CmpiThreadContext&) = delete;
+    CmpiThreadContext& operator=(const CmpiThreadContext&) = delete;
+    ~CmpiThreadContext();
+
+    /// Runs one round. After an exception, the work's or the broker's, the next round can still be run.
+    void runAttached(const std::function<void(const CmpiContext&)>& work);
+
+private:
+    void attach();
+    void endRound(const CMPIGcStat* mark) noexcept;
+
+    const CMPIBroker* _broker;
+    const CMPIContext* _context;
+    bool _attached = false;
+};
+
+} // namespace CmpiWrap
