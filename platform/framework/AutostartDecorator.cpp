@@ -1,0 +1,126 @@
+#include "AutostartDecorator.h"
+
+#include "Settings.h"
+
+#include <utility>
+
+namespace VKR {
+namespace {
+
+class IgnoredResult final : public CmpiMethodResult {
+public:
+    void returnData(std::uint32_t) override {}
+};
+
+} // namespace
+
+AutostartDecorator::AutostartDecorator(const CmpiBroker& broker, const Logger& logger,
+                                       std::unique_ptr<CmpiManagedInstance> autoStart, ProviderFactory makeNext)
+    : ProviderDecorator(broker, logger, makeNext), _served(logger),
+      _autoStart(_served.createInstance(std::move(autoStart))) {}
+
+AutostartDecorator::~AutostartDecorator() {
+    stopTimer();
+}
+
+void AutostartDecorator::initialize(const CmpiContext& context) {
+    ProviderDecorator::initialize(context);
+
+    const std::scoped_lock lock(_timerMutex);
+    if (_stopped || _timer.joinable() || !Settings::workerTimer()) {
+        return;
+    }
+    const CmpiInstance settings = _autoStart.getInstance();
+    const auto duration = [&](const char* property) {
+        return Settings::pollUnit() * settings.getProperty(property).as<std::uint16_t>();
+    };
+    const Schedule schedule{duration("WorkerPollIntervalStagger"), duration("WorkerPollInterval")};
+    _timer = std::thread([this, schedule](auto threadContext) { runTimer(*threadContext, schedule); },
+                         std::make_unique<CmpiWrap::CmpiThreadContext>(getBroker(), context));
+}
+
+void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule) {
+    for (auto pause = schedule.stagger; sleepFor(pause); pause = schedule.interval) {
+        try {
+            // Not through the broker: SFCB deadlocks when a method that it was asked to invoke calls it in turn.
+            threadContext.runAttached([this](const CmpiContext& context) {
+                IgnoredResult result;
+                invokeMethod(context, _autoStart.getPath(), kPerformWork, {}, result);
+            });
+        } catch (...) {
+            logger().error("%s failed: %s", kPerformWork, CmpiWrap::currentExceptionStatus().str().c_str());
+        }
+    }
+}
+
+bool AutostartDecorator::sleepFor(std::chrono::milliseconds duration) {
+    std::unique_lock lock(_timerMutex);
+    return !_wake.wait_for(lock, duration, [this] { return _stopped; });
+}
+
+void AutostartDecorator::stopTimer() {
+    std::thread timer;
+    {
+        const std::scoped_lock lock(_timerMutex);
+        _stopped = true;
+        timer = std::move(_timer);
+    }
+    _wake.notify_all();
+    if (timer.joinable()) {
+        timer.join();
+    }
+}
+
+CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating) {
+    if (!terminating) {
+        return CMPI_RC_DO_NOT_UNLOAD;
+    }
+    const std::scoped_lock lock(_cleanupMutex);
+    if (std::exchange(_cleanedUp, true)) {
+        return CMPI_RC_OK;
+    }
+    stopTimer();
+    return ProviderDecorator::cleanup(context, terminating);
+}
+
+bool AutostartDecorator::isAutoStartClass(const CmpiObjectPath& path) const {
+    return path.getClassName() == _autoStart.getClassName();
+}
+
+void AutostartDecorator::enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
+                                           CmpiObjectPathResult& result) {
+    if (isAutoStartClass(classPath)) {
+        _served.enumInstanceNames(result, classPath);
+    } else {
+        ProviderDecorator::enumInstanceNames(context, classPath, result);
+    }
+}
+
+void AutostartDecorator::enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
+                                       CmpiInstanceResult& result) {
+    if (isAutoStartClass(classPath)) {
+        _served.enumInstances(result, classPath);
+    } else {
+        ProviderDecorator::enumInstances(context, classPath, result);
+    }
+}
+
+void AutostartDecorator::getInstance(const CmpiContext& context, const CmpiObjectPath& path,
+                                     CmpiInstanceResult& result) {
+    if (!isAutoStartClass(path)) {
+        ProviderDecorator::getInstance(context, path, result);
+    } else if (!_served.getInstance(result, path)) {
+        throw CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+    }
+}
+
+void AutostartDecorator::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
+                                      const CmpiArgs& args, CmpiMethodResult& result) {
+    std::unique_lock oneRun(_workMutex, std::defer_lock);
+    if (method == kPerformWork) {
+        oneRun.lock();
+    }
+    ProviderDecorator::invokeMethod(context, path, method, args, result);
+}
+
+} // namespace VKR

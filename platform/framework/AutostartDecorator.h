@@ -1,0 +1,63 @@
+// The link of a provider chain that serves the auto-start instance and runs the provider's worker on its timer.
+#pragma once
+
+#include "CmpiManagedInstanceCollection.h"
+#include "CmpiThreadContext.h"
+#include "ProviderDecorator.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace VKR {
+
+class AutostartDecorator final : public ProviderDecorator {
+public:
+    /// The instance's WorkerPollIntervalStagger and WorkerPollInterval set the timer.
+    AutostartDecorator(const CmpiBroker& broker, const Logger& logger, std::unique_ptr<CmpiManagedInstance> autoStart,
+                       ProviderFactory makeNext);
+    ~AutostartDecorator() override;
+
+    /// Starts the timer, unless the settings forbid it or it has been started before.
+    void initialize(const CmpiContext& context) override;
+    /// An idle provider is still watching the hardware, so only a terminating call unloads it. The first ends the
+    /// timer and reaches the provider; later ones do nothing.
+    CMPIrc cleanup(const CmpiContext& context, bool terminating) override;
+
+    void enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
+                           CmpiObjectPathResult& result) override;
+    void enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
+                       CmpiInstanceResult& result) override;
+    void getInstance(const CmpiContext& context, const CmpiObjectPath& path, CmpiInstanceResult& result) override;
+    /// Runs of the worker never overlap, whether the timer or a client asks for them.
+    void invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
+                      const CmpiArgs& args, CmpiMethodResult& result) override;
+
+private:
+    struct Schedule {
+        std::chrono::milliseconds stagger;
+        std::chrono::milliseconds interval;
+    };
+
+    bool isAutoStartClass(const CmpiObjectPath& path) const;
+    void runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule);
+    /// False when the timer was stopped meanwhile.
+    bool sleepFor(std::chrono::milliseconds duration);
+    void stopTimer();
+
+    CmpiManagedInstanceCollection _served;
+    const CmpiManagedInstance& _autoStart;
+    std::mutex _workMutex;
+
+    /// Held through the terminating cleanup, so that a second one does not return while the thread still runs.
+    std::mutex _cleanupMutex;
+    bool _cleanedUp = false;
+
+    std::mutex _timerMutex;
+    std::condition_variable _wake;
+    bool _stopped = false;
+    std::thread _timer;
+};
+
+} // namespace VKR
