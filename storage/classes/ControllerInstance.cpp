@@ -1,0 +1,27 @@
+#include "ControllerInstance.h"
+
+#include "Identity.h"
+
+namespace VKR {
+
+ControllerInstance::ControllerInstance(const Logger& logger, const std::string& nameSpace, const char* className,
+                                       ControllerRef controller)
+    : CmpiManagedInstance(logger, nameSpace, className), _controller(controller) {}
+
+std::string ControllerInstance::controllerId() const {
+    return getControllerId(lastData(), _controller.number);
+}
+
+CmpiObjectPath ControllerInstance::makeComponentPath(const char* keyName, std::string_view value) const {
+    return makePath({{"CreationClassName", getClassName().str()},
+                     {"SystemCreationClassName", kArraySystemClassName},
+                     {"SystemName", controllerId()},
+                     {keyName, value}});
+}
+
+void ControllerInstance::failRequest(const char* text) const {
+    logger().error("%s", text);
+    throw CmpiStatus(CMPI_RC_ERROR_SYSTEM, text);
+}
+
+} // namespace VKR

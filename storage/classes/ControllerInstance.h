@@ -1,0 +1,40 @@
+// The base of every storage instance that belongs to one controller.
+#pragma once
+
+#include "CmpiManagedInstance.h"
+#include "ControllerRef.h"
+
+#include <string>
+#include <string_view>
+
+namespace VKR {
+
+/// Keeps no readings: each request reads the controller's last snapshot, which the provider's mutex guards.
+class ControllerInstance : public CmpiManagedInstance {
+public:
+    int getControllerNumber() const { return _controller.number; }
+    VorplexArrayController& getController() const { return *_controller.hardware; }
+
+protected:
+    using Data = VorplexArrayControllerData;
+
+    ControllerInstance(const Logger& logger, const std::string& nameSpace, const char* className,
+                       ControllerRef controller);
+
+    const Data& lastData() const { return getController().getLastVXData(); }
+    /// The Name of the controller's array system.
+    std::string controllerId() const;
+    /// The controller number in decimal.
+    std::string controllerNumberText() const { return std::to_string(_controller.number); }
+
+    /// The path of a port, endpoint or controller in the array system; `keyName` is its fourth key.
+    CmpiObjectPath makeComponentPath(const char* keyName, std::string_view value) const;
+
+    /// Logs the text as an error and fails the request with it.
+    [[noreturn]] void failRequest(const char* text) const;
+
+private:
+    ControllerRef _controller;
+};
+
+} // namespace VKR

@@ -1,0 +1,34 @@
+#include "FirmwareIdentity.h"
+
+#include "OperationalStatus.h"
+
+namespace VKR {
+namespace {
+
+constexpr std::uint16_t kFirmwareClassification = 10;
+
+} // namespace
+
+void addFirmwareClassification(CmpiInstance& instance, std::string_view description) {
+    instance.addProperty("Classifications", makeUint16Array({kFirmwareClassification}));
+    instance.addProperty("ClassificationDescriptions", makeStringArray({description}));
+}
+
+void addFirmwareStatus(CmpiInstance& instance, std::string_view description) {
+    instance.addProperty("OperationalStatus", makeCmpiArray({operationalStatus::OK}));
+    instance.addProperty("StatusDescriptions", makeStringArray({description}));
+    instance.addProperty("HealthState", HealthState::OK);
+}
+
+void addIdentityInfo(CmpiInstance& instance, const std::string& model, const char* category) {
+    instance.addProperty("IdentityInfoType", makeStringArray({"CIM:SoftwareFamily", "QNV:SoftwareCategory"}));
+    instance.addProperty("IdentityInfoValue", makeStringArray({"QNV:" + model, category}));
+}
+
+void addModelProperties(CmpiInstance& instance, const std::string& model, const char* category) {
+    instance.addProperty("ElementName", model);
+    instance.addProperty("TargetTypes", makeStringArray({model}));
+    addIdentityInfo(instance, model, category);
+}
+
+} // namespace VKR
