@@ -30,7 +30,7 @@ private:
 template <class Record, class Readings>
 std::unique_ptr<MRAWalk<Record>> makeWalk(const Logger& logger,
                                           std::optional<std::vector<Readings>> Machine::*section) {
-    return makeLibrary(logger, [section](MachineSource& source) {
+    return makeLibrary(logger, [section](MachineSource& source) -> std::unique_ptr<MRAWalk<Record>> {
         const std::optional<std::vector<Readings>> list = (*source.current()).*section;
         return list ? std::make_unique<ListWalk<MRAWalk<Record>, Record, Readings>>(*list) : nullptr;
     });
@@ -112,7 +112,7 @@ private:
 using namespace VKR::Simulation;
 
 std::unique_ptr<ComputerSystemMRA> computerSystemMRAFactory(const Logger& logger) {
-    return makeLibrary(logger, [](MachineSource& source) {
+    return makeLibrary(logger, [](MachineSource& source) -> std::unique_ptr<ComputerSystemMRA> {
         return source.current()->computerSystem ? std::make_unique<SimulatedComputerSystem>(source) : nullptr;
     });
 }
@@ -126,7 +126,7 @@ std::unique_ptr<SFWMRA> sfwMRAFactory(const Logger& logger) {
 }
 
 std::unique_ptr<MPMRA> mpMRAFactory(const Logger& logger) {
-    return makeLibrary(logger, [](MachineSource& source) {
+    return makeLibrary(logger, [](MachineSource& source) -> std::unique_ptr<MPMRA> {
         const auto machine = source.start();
         const auto& processors = machine->managementProcessors;
         return processors ? std::make_unique<SimulatedProcessors>(source, *processors) : nullptr;

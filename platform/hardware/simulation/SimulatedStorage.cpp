@@ -209,7 +209,7 @@ private:
 
 std::unique_ptr<InternalVorplexArrayControllerMRA> internalVorplexArrayControllerMRAFactory(const Logger& logger) {
     using namespace VKR::Simulation;
-    return makeLibrary(logger, [&logger](MachineSource& source) {
+    return makeLibrary(logger, [&logger](MachineSource& source) -> std::unique_ptr<InternalVorplexArrayControllerMRA> {
         const auto machine = source.start();
         return machine->controllers ? std::make_unique<SimulatedStorage>(logger, source, machine) : nullptr;
     });
