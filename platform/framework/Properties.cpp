@@ -4,6 +4,12 @@
 
 namespace VKR {
 
+void addIfNotEmpty(CmpiInstance& instance, const char* name, std::string_view text) {
+    if (!text.empty()) {
+        instance.addProperty(name, text);
+    }
+}
+
 void addKeyProperty(CmpiInstance& instance, const char* name) {
     const CmpiData* key = instance.getPath().getKeys().find(name);
     if (!key) {

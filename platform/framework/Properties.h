@@ -53,6 +53,8 @@ constexpr int asInt(T value) {
 enum class EnabledState : std::uint16_t { Enabled = 2, Disabled = 3, NotApplicable = 5 };
 enum class RequestedState : std::uint16_t { Unknown = 0, NotApplicable = 12 };
 
+void addIfNotEmpty(CmpiInstance& instance, const char* name, std::string_view text);
+
 /// Adds a key of the instance's path as a property.
 void addKeyProperty(CmpiInstance& instance, const char* name);
 /// Adds all of them, in the path's order.
