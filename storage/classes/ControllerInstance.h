@@ -26,6 +26,8 @@ protected:
     std::string controllerId() const;
     /// The controller number in decimal.
     std::string controllerNumberText() const { return std::to_string(_controller.number); }
+    /// The class name, "-" and the text: the form of many an InstanceID and Tag.
+    std::string classQualified(const std::string& text) const { return getClassName().str() + '-' + text; }
 
     /// The path of a port, endpoint or controller in the array system; `keyName` is its fourth key.
     CmpiObjectPath makeComponentPath(const char* keyName, std::string_view value) const;

@@ -1,0 +1,19 @@
+// The bootloader of an authenticated drive carrier.
+#pragma once
+
+#include "DriveFirmwareInstance.h"
+
+namespace VKR {
+
+class VKR_VXTrellDriveCarrierBootldrFirmware final : public DriveFirmwareInstance {
+public:
+    static constexpr const char* kClassName = "VKR_VXTrellDriveCarrierBootldrFirmware";
+
+    VKR_VXTrellDriveCarrierBootldrFirmware(const Logger& logger, const std::string& nameSpace, ControllerRef controller,
+                                           const VorplexArrayPhysicalDisk& disk);
+
+private:
+    void addVersion(CmpiInstance& instance, const VorplexArrayPhysicalDisk& disk) const override;
+};
+
+} // namespace VKR
