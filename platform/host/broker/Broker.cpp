@@ -1,0 +1,265 @@
+#include "Broker.h"
+
+#include "CmpiValues.h"
+#include "PathText.h"
+#include "Slot.h"
+
+#include <chrono>
+
+namespace VkrHost {
+namespace {
+
+CMPIInstance* newInstance(const CMPIBroker*, const CMPIObjectPath* path) {
+    return make<CMPIInstance>({.path = contentsOf(path)});
+}
+
+CMPIObjectPath* newObjectPath(const CMPIBroker*, const char* nameSpace, const char* className) {
+    return make<CMPIObjectPath>({nameSpace ? nameSpace : "", std::string(required(className))});
+}
+
+CMPIArgs* newArgs(const CMPIBroker*) {
+    return make<CMPIArgs>({});
+}
+
+CMPIString* newString(const CMPIBroker*, const char* text) {
+    return make<CMPIString>(std::string(required(text)));
+}
+
+CMPIArray* newArray(const CMPIBroker*, CMPICount size, CMPIType type) {
+    if (isArray(type) || !isCimType(type)) {
+        throw CimError(CMPI_RC_ERR_INVALID_DATA_TYPE, "no array has elements of the type code " + std::to_string(type));
+    }
+    return make<CMPIArray>({arrayOf(type), Value::Array(size, Value{type})});
+}
+
+CMPIDateTime* newDateTimeFromBinary(const CMPIBroker*, CMPIUint64 microseconds, CMPIBoolean isInterval) {
+    return make<CMPIDateTime>(DateTime(microseconds, isInterval != 0));
+}
+
+CMPIDateTime* newDateTime(const CMPIBroker* self) {
+    const auto now = std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+    return newDateTimeFromBinary(self, static_cast<CMPIUint64>(now.time_since_epoch().count()), 0);
+}
+
+CMPIDateTime* newDateTimeFromChars(const CMPIBroker*, const char* text) {
+    return make<CMPIDateTime>(DateTime(required(text)));
+}
+
+CMPIContext* prepareAttachThread(const CMPIBroker*, const CMPIContext* context) noexcept {
+    CMPIContext* prepared = nullptr;
+    guarded([&] { prepared = makeLasting<CMPIContext>({.entries = contentsOf(context).entries, .attachable = true}); });
+    return prepared;
+}
+
+// Attaching and detaching are not guarded: the one comes before the thread has an arena, the other ends it.
+
+CMPIStatus attachThread(const CMPIBroker*, const CMPIContext* context) noexcept {
+    if (!isValid(context) || !contentsOf(context).attachable) {
+        return {CMPI_RC_ERR_INVALID_HANDLE, nullptr};
+    }
+    contentsOf(context).attachable = false;
+    contentsOf(context).attachment = std::make_unique<Arena>();
+    return {CMPI_RC_OK, nullptr};
+}
+
+CMPIStatus detachThread(const CMPIBroker*, const CMPIContext* context) noexcept {
+    if (!Arena::current() || !isValid(context) || contentsOf(context).attachment.get() != Arena::current()) {
+        return {CMPI_RC_ERR_INVALID_HANDLE, nullptr};
+    }
+    delete &objectOf(context);
+    return {CMPI_RC_OK, nullptr};
+}
+
+UpCalls& upCallsOf(const CMPIBroker* self) {
+    return *static_cast<UpCalls*>(self->hdl);
+}
+
+CMPIBoolean classPathIsA(const CMPIBroker* self, const CMPIObjectPath* path, const char* className) {
+    return upCallsOf(self).classPathIsA(contentsOf(path), required(className)) ? 1 : 0;
+}
+
+void deliverIndication(const CMPIBroker* self, const CMPIContext* context, const char* nameSpace,
+                       const CMPIInstance* indication) {
+    objectOf(context);
+    upCallsOf(self).deliverIndication(required(nameSpace), contentsOf(indication));
+}
+
+std::optional<std::string> optionalText(const char* text) {
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+PropertyList propertyList(const char** names) {
+    if (!names) {
+        return std::nullopt;
+    }
+    std::vector<std::string> list;
+    for (; *names; ++names) {
+        list.emplace_back(*names);
+    }
+    return list;
+}
+
+void upCall(const CMPIBroker* self, const CMPIContext* context, const Request& request, const Results& results) {
+    objectOf(context);
+    upCallsOf(self).request(request, results);
+}
+
+CMPIEnumeration* instances(const CMPIBroker* self, const CMPIContext* context, const Request& request) {
+    Value::Array items;
+    const auto add = [&items](const Instance& instance) {
+        items.push_back({CMPI_instance, std::make_shared<const Instance>(instance)});
+    };
+    upCall(self, context, request, {.onInstance = add});
+    return make<CMPIEnumeration>({{CMPI_instanceA, std::move(items)}});
+}
+
+CMPIEnumeration* paths(const CMPIBroker* self, const CMPIContext* context, const Request& request) {
+    Value::Array items;
+    const auto add = [&items](const ObjectPath& path) { items.push_back(Value::reference(path)); };
+    upCall(self, context, request, {.onPath = add});
+    return make<CMPIEnumeration>({{CMPI_refA, std::move(items)}});
+}
+
+CMPIEnumeration* enumerateInstanceNames(const CMPIBroker* self, const CMPIContext* context,
+                                        const CMPIObjectPath* path) {
+    return paths(self, context, {Operation::EnumerateInstanceNames, contentsOf(path)});
+}
+
+CMPIEnumeration* enumerateInstances(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                                    const char** properties) {
+    return instances(self, context, {Operation::EnumerateInstances, contentsOf(path), propertyList(properties)});
+}
+
+CMPIInstance* getInstance(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                          const char** properties) {
+    std::optional<Instance> found;
+    upCall(self, context, {Operation::GetInstance, contentsOf(path), propertyList(properties)},
+           {.onInstance = [&found](const Instance& instance) { found = instance; }});
+    if (!found) {
+        throw CimError(CMPI_RC_ERR_NOT_FOUND, "there is no " + toText(contentsOf(path)));
+    }
+    return make<CMPIInstance>(std::move(*found));
+}
+
+void modifyInstance(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                    const CMPIInstance* instance, const char** properties) {
+    upCall(self, context,
+           {.operation = Operation::ModifyInstance,
+            .path = contentsOf(path),
+            .properties = propertyList(properties),
+            .values = contentsOf(instance).properties},
+           {});
+}
+
+AssociationFilter filterOf(const char* assocClass, const char* resultClass, const char* role, const char* resultRole) {
+    return {optionalText(assocClass), optionalText(resultClass), optionalText(role), optionalText(resultRole)};
+}
+
+CMPIEnumeration* associators(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                             const char* assocClass, const char* resultClass, const char* role, const char* resultRole,
+                             const char** properties) {
+    const AssociationFilter filter = filterOf(assocClass, resultClass, role, resultRole);
+    return instances(self, context, {Operation::Associators, contentsOf(path), propertyList(properties), filter});
+}
+
+CMPIEnumeration* associatorNames(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                                 const char* assocClass, const char* resultClass, const char* role,
+                                 const char* resultRole) {
+    const AssociationFilter filter = filterOf(assocClass, resultClass, role, resultRole);
+    return paths(self, context, {Operation::AssociatorNames, contentsOf(path), std::nullopt, filter});
+}
+
+CMPIEnumeration* references(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                            const char* resultClass, const char* role, const char** properties) {
+    const AssociationFilter filter = filterOf(nullptr, resultClass, role, nullptr);
+    return instances(self, context, {Operation::References, contentsOf(path), propertyList(properties), filter});
+}
+
+CMPIEnumeration* referenceNames(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                                const char* resultClass, const char* role) {
+    const AssociationFilter filter = filterOf(nullptr, resultClass, role, nullptr);
+    return paths(self, context, {Operation::ReferenceNames, contentsOf(path), std::nullopt, filter});
+}
+
+CMPIData invokeMethod(const CMPIBroker* self, const CMPIContext* context, const CMPIObjectPath* path,
+                      const char* method, const CMPIArgs* in, CMPIArgs* out) {
+    NamedValues& output = contentsOf(out);
+    Value returned;
+    upCall(self, context,
+           {.operation = Operation::InvokeMethod,
+            .path = contentsOf(path),
+            .method = std::string(required(method)),
+            .values = contentsOf(in)},
+           {.onReturn = [&returned](const Value& value) { returned = value; },
+            .onOutputArguments = [&output](const NamedValues& arguments) { output = arguments; }});
+    return toCmpi(returned);
+}
+
+CMPIBrokerFT brokerFunctions{
+    .brokerCapabilities = 0,
+    .brokerVersion = CMPIVersion200,
+    .brokerName = "vkr-host",
+    .prepareAttachThread = prepareAttachThread,
+    .attachThread = attachThread,
+    .detachThread = detachThread,
+    .deliverIndication = slot<deliverIndication>,
+    .enumerateInstanceNames = slot<enumerateInstanceNames>,
+    .getInstance = slot<getInstance>,
+    .createInstance = kUnsupported,
+    .modifyInstance = slot<modifyInstance>,
+    .deleteInstance = kUnsupported,
+    .execQuery = kUnsupported,
+    .enumerateInstances = slot<enumerateInstances>,
+    .associators = slot<associators>,
+    .associatorNames = slot<associatorNames>,
+    .references = slot<references>,
+    .referenceNames = slot<referenceNames>,
+    .invokeMethod = slot<invokeMethod>,
+    .setProperty = kUnsupported,
+    .getProperty = kUnsupported,
+};
+
+CMPIBrokerEncFT factoryFunctions{
+    .ftVersion = CMPIVersion200,
+    .newInstance = slot<newInstance>,
+    .newObjectPath = slot<newObjectPath>,
+    .newArgs = slot<newArgs>,
+    .newString = slot<newString>,
+    .newArray = slot<newArray>,
+    .newDateTime = slot<newDateTime>,
+    .newDateTimeFromBinary = slot<newDateTimeFromBinary>,
+    .newDateTimeFromChars = slot<newDateTimeFromChars>,
+    .newSelectExp = kUnsupported,
+    .classPathIsA = slot<classPathIsA>,
+    .toString = kUnsupported,
+    .isOfType = kUnsupported,
+    .getType = kUnsupported,
+    .getMessage = kUnsupported,
+    .logMessage = kUnsupported,
+    .trace = kUnsupported,
+    .newCMPIError = kUnsupported,
+    .openMessageFile = kUnsupported,
+    .closeMessageFile = kUnsupported,
+    .getMessage2 = kUnsupported,
+};
+
+/// Only what every object manager provides.
+ContextContents requestContext() {
+    ContextContents context;
+    context.entries.set(CMPIInvocationFlags, {CMPI_uint32, std::uint64_t{0}});
+    return context;
+}
+
+} // namespace
+
+Broker::Broker(UpCalls& upCalls) : _handle{&upCalls, &brokerFunctions, &factoryFunctions, nullptr, nullptr} {}
+
+Call::Call() : _context(make<CMPIContext>(requestContext())) {}
+
+void Call::check(const CMPIStatus& status) {
+    if (status.rc != CMPI_RC_OK) {
+        throw CimError(status.rc, status.msg ? contentsOf(status.msg).value_or("") : "");
+    }
+}
+
+} // namespace VkrHost

@@ -1,0 +1,48 @@
+// The CMPIBroker that a provider is given. It is as strict as the strictest object manager; docs/host.md says how.
+#pragma once
+
+#include "BrokerObjects.h"
+#include "Request.h"
+#include "cmpift.h"
+
+#include <string_view>
+
+namespace VkrHost {
+
+/// The object manager behind a broker. It is called on any thread and fails by throwing CimError.
+class UpCalls {
+public:
+    virtual ~UpCalls() = default;
+
+    virtual void request(const Request& request, const Results& results) = 0;
+    virtual void deliverIndication(std::string_view nameSpace, const Instance& indication) = 0;
+    virtual bool classPathIsA(const ObjectPath& path, std::string_view className) = 0;
+};
+
+class Broker {
+public:
+    explicit Broker(UpCalls& upCalls);
+
+    const CMPIBroker* handle() const { return &_handle; }
+
+private:
+    CMPIBroker _handle;
+};
+
+/// The span of one call into a provider. While it lasts the thread is attached, and make<CMPIObjectPath>(path) and its
+/// like give the call's arguments; at its end they are freed, with all that the provider made.
+class Call {
+public:
+    Call();
+
+    const CMPIContext* context() const { return _context; }
+
+    /// Throws CimError for a status that is not OK. Its message is an object of the call, so the call must still last.
+    static void check(const CMPIStatus& status);
+
+private:
+    Arena _arena;
+    const CMPIContext* _context;
+};
+
+} // namespace VkrHost

@@ -1,0 +1,98 @@
+// The objects that providers see through the C interface, each a handle around a plain value.
+#pragma once
+
+#include "Arena.h"
+#include "CimError.h"
+#include "Request.h"
+#include "cmpift.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace VkrHost {
+
+struct ContextContents {
+    NamedValues entries;
+    /// Made by prepareAttachThread and not yet used.
+    bool attachable = false;
+    /// Opened by attachThread; detachThread destroys it with the context.
+    std::unique_ptr<Arena> attachment;
+};
+
+struct EnumerationContents {
+    /// An array of instances or of references.
+    Value items;
+    std::size_t position = 0;
+};
+
+/// What a kind of handle holds, and its function table.
+template <class Handle, class Held>
+struct KindOf {
+    using Contents = Held;
+    using Table = decltype(Handle::ft);
+};
+
+template <class Handle>
+struct Kind;
+
+// clang-format off
+template <> struct Kind<CMPIArgs> : KindOf<CMPIArgs, NamedValues> { static Table table(); };
+template <> struct Kind<CMPIArray> : KindOf<CMPIArray, Value> { static Table table(); };
+template <> struct Kind<CMPIContext> : KindOf<CMPIContext, ContextContents> { static Table table(); };
+template <> struct Kind<CMPIDateTime> : KindOf<CMPIDateTime, DateTime> { static Table table(); };
+template <> struct Kind<CMPIEnumeration> : KindOf<CMPIEnumeration, EnumerationContents> { static Table table(); };
+template <> struct Kind<CMPIInstance> : KindOf<CMPIInstance, Instance> { static Table table(); };
+template <> struct Kind<CMPIObjectPath> : KindOf<CMPIObjectPath, ObjectPath> { static Table table(); };
+template <> struct Kind<CMPIResult> : KindOf<CMPIResult, Results> { static Table table(); };
+template <> struct Kind<CMPISelectExp> : KindOf<CMPISelectExp, std::string> { static Table table(); };
+template <> struct Kind<CMPIString> : KindOf<CMPIString, std::optional<std::string>> { static Table table(); };
+// clang-format on
+
+template <class Handle>
+using ContentsOf = typename Kind<Handle>::Contents;
+
+template <class Handle>
+struct BrokerObject final : ArenaObject {
+    explicit BrokerObject(ContentsOf<Handle> held) : contents(std::move(held)) {}
+
+    Handle handle{this, Kind<Handle>::table()};
+    ContentsOf<Handle> contents;
+};
+
+/// Whether this broker made the handle, and as this kind.
+template <class Handle>
+bool isValid(const Handle* handle) noexcept {
+    return handle && handle->ft == Kind<Handle>::table();
+}
+
+/// Throws CimError for a handle that is not valid.
+template <class Handle>
+BrokerObject<Handle>& objectOf(const Handle* handle) {
+    if (!isValid(handle)) {
+        throw CimError(CMPI_RC_ERR_INVALID_HANDLE, "an object is NULL or of the wrong kind");
+    }
+    return *static_cast<BrokerObject<Handle>*>(handle->hdl);
+}
+
+template <class Handle>
+ContentsOf<Handle>& contentsOf(const Handle* handle) {
+    return objectOf(handle).contents;
+}
+
+/// A new object in the current arena, which the thread must have.
+template <class Handle>
+Handle* make(ContentsOf<Handle> contents) {
+    auto object = std::make_unique<BrokerObject<Handle>>(std::move(contents));
+    Handle* handle = &object->handle;
+    Arena::current()->adopt(std::move(object));
+    return handle;
+}
+
+/// A new object that lives until the provider releases it.
+template <class Handle>
+Handle* makeLasting(ContentsOf<Handle> contents) {
+    return &(new BrokerObject<Handle>(std::move(contents)))->handle;
+}
+
+} // namespace VkrHost
