@@ -256,9 +256,13 @@ Broker::Broker(UpCalls& upCalls) : _handle{&upCalls, &brokerFunctions, &factoryF
 
 Call::Call() : _context(make<CMPIContext>(requestContext())) {}
 
+std::string Call::messageOf(const CMPIStatus& status) {
+    return status.msg ? contentsOf(status.msg).value_or("") : "";
+}
+
 void Call::check(const CMPIStatus& status) {
     if (status.rc != CMPI_RC_OK) {
-        throw CimError(status.rc, status.msg ? contentsOf(status.msg).value_or("") : "");
+        throw CimError(status.rc, messageOf(status));
     }
 }
 

@@ -37,7 +37,9 @@ public:
 
     const CMPIContext* context() const { return _context; }
 
-    /// Throws CimError for a status that is not OK. Its message is an object of the call, so the call must still last.
+    /// A status's message is an object of the call, which must still last.
+    static std::string messageOf(const CMPIStatus& status);
+    /// Throws CimError for a status that is not OK.
     static void check(const CMPIStatus& status);
 
 private:

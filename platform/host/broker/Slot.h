@@ -45,7 +45,7 @@ struct Slot;
 
 /// A function with a result gains a last parameter for the status.
 template <class Result, class... Parameters, Result (*Function)(Parameters...)>
-struct Slot<Function> {
+requires(!std::is_void_v<Result>) struct Slot<Function> {
     static Result call(Parameters... parameters, CMPIStatus* status) noexcept {
         Result result{};
         const CMPIStatus outcome = guarded([&] { result = Function(parameters...); });
