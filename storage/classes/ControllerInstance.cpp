@@ -1,6 +1,7 @@
 #include "ControllerInstance.h"
 
 #include "Identity.h"
+#include "Properties.h"
 
 namespace VKR {
 
@@ -10,6 +11,10 @@ ControllerInstance::ControllerInstance(const Logger& logger, const std::string& 
 
 std::string ControllerInstance::controllerId() const {
     return getControllerId(lastData(), _controller.number);
+}
+
+std::string ControllerInstance::serialOrClassName() const {
+    return readOr(lastData(), &Data::getControllerSerialNumber, classQualified(controllerNumberText()));
 }
 
 CmpiObjectPath ControllerInstance::makeComponentPath(const char* keyName, std::string_view value) const {

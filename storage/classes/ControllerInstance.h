@@ -28,6 +28,8 @@ protected:
     std::string controllerNumberText() const { return std::to_string(_controller.number); }
     /// The class name, "-" and the text: the form of many an InstanceID and Tag.
     std::string classQualified(const std::string& text) const { return getClassName().str() + '-' + text; }
+    /// The controller's serial number, even an empty one; when it cannot be read, as in "VKR_VXDAPort-2".
+    std::string serialOrClassName() const;
 
     /// The path of a port, endpoint or controller in the array system; `keyName` is its fourth key.
     CmpiObjectPath makeComponentPath(const char* keyName, std::string_view value) const;

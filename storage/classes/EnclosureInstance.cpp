@@ -6,6 +6,14 @@
 
 namespace VKR {
 
+EnclosurePlacement placementOf(std::string_view text) {
+    if (text.find('I') != std::string_view::npos) {
+        return EnclosurePlacement::Internal;
+    }
+    return text.find_first_of("EX") != std::string_view::npos ? EnclosurePlacement::External
+                                                              : EnclosurePlacement::Unknown;
+}
+
 EnclosureInstance::EnclosureInstance(const Logger& logger, const std::string& nameSpace, const char* className,
                                      ControllerRef controller, VorplexArrayEnclosure enclosure)
     : ControllerInstance(logger, nameSpace, className, controller), _original(std::move(enclosure)) {}

@@ -5,6 +5,11 @@
 
 namespace VKR {
 
+enum class EnclosurePlacement : std::uint16_t { Unknown = 0, Internal = 1, External = 2 };
+
+/// From a text with port names, whose letter tells: "1I" is inside the server, "1E" and "1X" are outside.
+EnclosurePlacement placementOf(std::string_view text);
+
 class EnclosureInstance : public ControllerInstance {
 public:
     std::uint32_t getEnclosureBoxNumber() const { return _original.getEnclosureBoxNumber(); }

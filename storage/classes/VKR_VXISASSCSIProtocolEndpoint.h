@@ -1,0 +1,22 @@
+// The initiator endpoint on one of a controller's SAS ports.
+#pragma once
+
+#include "InitiatorInstance.h"
+
+#include <utility>
+
+namespace VKR {
+
+class VKR_VXISASSCSIProtocolEndpoint final : public InitiatorInstance {
+public:
+    static constexpr const char* kClassName = "VKR_VXISASSCSIProtocolEndpoint";
+
+    VKR_VXISASSCSIProtocolEndpoint(const Logger& logger, const std::string& nameSpace, ControllerRef controller,
+                                   std::string portName)
+        : InitiatorInstance(logger, nameSpace, kClassName, controller, std::move(portName)) {}
+
+    CmpiObjectPath getPath() const override;
+    CmpiInstance getInstance() const override;
+};
+
+} // namespace VKR
