@@ -1,0 +1,84 @@
+// The base-server provider: the computer system with its consolidated status, the objects around it, and the alerts
+// about the providers and the server's last start.
+#pragma once
+
+#include "AddOpStatusInstanceResult.h"
+#include "BaseServerIndication.h"
+#include "CollectionProvider.h"
+#include "ComputerSystemMRA.h"
+#include "HypervisorIdentity.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace VKR {
+
+/// Creates its instances on the first request, whose context it needs to ask for the hypervisor's identity. Once there
+/// is any instance the collection never changes, and is read without a lock. No two of its mutexes are held together.
+class VKRBaseServerProvider final : public CollectionProvider {
+public:
+    VKRBaseServerProvider(const CmpiBroker& broker, const Logger& logger);
+    ~VKRBaseServerProvider() override;
+
+    int getProviderMode() const override { return 2; }
+    CMPIrc cleanup(const CmpiContext& context, bool terminating) override;
+
+    void enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
+                       CmpiInstanceResult& result) override;
+    void getInstance(const CmpiContext& context, const CmpiObjectPath& path, CmpiInstanceResult& result) override;
+    void associators(const CmpiContext& context, const CmpiObjectPath& path, const CmpiAssociationFilter& filter,
+                     CmpiInstanceResult& result) override;
+
+    void authorizeFilter(const CmpiContext& context, const CmpiIndicationFilter&) override { ensureInstances(context); }
+    void mustPoll(const CmpiContext& context, const CmpiIndicationFilter&) override { ensureInstances(context); }
+    void activateFilter(const CmpiContext& context, const CmpiIndicationFilter& filter) override;
+    void deActivateFilter(const CmpiContext& context, const CmpiIndicationFilter&) override {
+        ensureInstances(context);
+    }
+
+    void invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
+                      const CmpiArgs& args, CmpiMethodResult& result) override;
+
+private:
+    /// What there is to report about the server's last shutdown and start.
+    struct LastStart {
+        shutdownCauseEnum shutdownCause = shutdownCauseEnum::None;
+        std::optional<PostErrors> postErrors;
+    };
+
+    void setHostNameInMP() const;
+
+    std::unique_lock<std::mutex> beginRead(const CmpiContext& context) override;
+    void ensureInstances(const CmpiContext& context);
+    void _cmpiManagedInstanceFactory(const CmpiContext& context);
+    std::optional<ComputerSystemMRADataObject> readSystemData(const CmpiContext& context);
+    LastStart readLastStart(const ComputerSystemMRADataObject& data) const;
+    void createSystemObjects(const ComputerSystemMRADataObject& data);
+    void createFirmwareObjects();
+
+    AddOpStatusInstanceResult withGroupStatus(CmpiInstanceResult& result);
+    std::uint32_t postStatus(const CmpiArgs& args);
+    std::uint32_t sendTestIndication(const CmpiArgs& args);
+
+    std::uint32_t _backgroundWorker(const CmpiContext& context);
+    void reportLastStart(const CmpiContext& context, const BaseServerIndication& sender);
+    void sendPendingTest(const CmpiContext& context, const BaseServerIndication& sender);
+
+    /// Guards the creation of the instances, and the three members that it writes.
+    std::mutex _instanceMutex;
+    HypervisorIdentity _hypervisor;
+    std::unique_ptr<ComputerSystemMRA> _computerSystemMRA;
+    LastStart _lastStart;
+
+    std::mutex _groupStatusMutex;
+    GroupStatus _groupStatus;
+
+    std::mutex _pendingTestMutex;
+    std::optional<BaseServerEvent> _pendingTestEventID;
+
+    /// The worker's alone; AutostartDecorator keeps its runs apart.
+    bool _startupEventSent = false;
+};
+
+} // namespace VKR
