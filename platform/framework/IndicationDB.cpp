@@ -8,7 +8,7 @@
 namespace VKR {
 
 IndicationDB::IndicationDB(std::string_view indicationClass) {
-    for (const std::span<const EventTable> tables : {baseServerEventTables()}) {
+    for (const std::span<const EventTable> tables : {baseServerEventTables(), managementProcessorEventTables()}) {
         const auto table = std::ranges::find(tables, indicationClass, &EventTable::indicationClass);
         if (table != tables.end()) {
             _table = &*table;

@@ -68,5 +68,6 @@ struct EventTable {
 };
 
 std::span<const EventTable> baseServerEventTables();
+std::span<const EventTable> managementProcessorEventTables();
 
 } // namespace VKR

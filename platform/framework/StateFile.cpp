@@ -1,0 +1,182 @@
+#include "StateFile.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace VKR {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+[[noreturn]] void fail(const char* action, const fs::path& path) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), "cannot " + std::string(action) + ' ' + path.string());
+}
+
+template <class Call>
+auto retryInterrupted(const Call& call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+void flush(const FileDescriptor& file, const fs::path& path) {
+    if (!file.isOpen() || retryInterrupted([&] { return ::fsync(file.get()); }) != 0) {
+        fail("flush", path);
+    }
+}
+
+/// Flushes the parent of each directory it makes, or a power cut could take the file away with its directory.
+void makeDirectories(const fs::path& directory) {
+    fs::path parent = ".";
+    for (const fs::path& name : directory) {
+        const fs::path next = parent / name;
+        if (::mkdir(next.c_str(), S_IRWXU) == 0) {
+            flush(FileDescriptor(::open(parent.c_str(), kDirectoryFlags)), parent);
+        } else if (errno != EEXIST) {
+            fail("make the directory", next);
+        }
+        parent = next;
+    }
+}
+
+int openDirectory(const fs::path& directory, StateFile::Access access) {
+    int descriptor = ::open(directory.c_str(), kDirectoryFlags);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        if (access == StateFile::Access::Read) {
+            return descriptor;
+        }
+        makeDirectories(directory);
+        descriptor = ::open(directory.c_str(), kDirectoryFlags);
+    }
+    if (descriptor < 0) {
+        fail("open the directory", directory);
+    }
+    return descriptor;
+}
+
+void writeAll(const FileDescriptor& file, std::string_view contents, const fs::path& path) {
+    while (!contents.empty()) {
+        const ssize_t written = retryInterrupted([&] { return ::write(file.get(), contents.data(), contents.size()); });
+        if (written < 0) {
+            fail("write", path);
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+} // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (isOpen()) {
+        ::close(_descriptor);
+    }
+}
+
+StateFile::StateFile(fs::path path, Access access)
+    : _path(std::move(path)), _directory(openDirectory(_path.parent_path(), access)) {
+    if (!_directory.isOpen()) {
+        return;
+    }
+    // The directory is what is locked, as the file is a new one after each write.
+    if (retryInterrupted([this] { return ::flock(_directory.get(), LOCK_EX); }) != 0) {
+        fail("lock", _path.parent_path());
+    }
+    // Nobody else is writing now, so a temporary file is what a killed writer left.
+    ::unlink(temporaryPath().c_str());
+}
+
+std::optional<std::string> StateFile::read() const {
+    if (!_directory.isOpen()) {
+        return std::nullopt;
+    }
+    const FileDescriptor file(::open(_path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen()) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        fail("read", _path);
+    }
+    std::string contents;
+    std::array<char, BUFSIZ> buffer{};
+    while (const ssize_t count = retryInterrupted([&] { return ::read(file.get(), buffer.data(), buffer.size()); })) {
+        if (count < 0) {
+            fail("read", _path);
+        }
+        contents.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    return contents;
+}
+
+void StateFile::replace(std::string_view contents) const {
+    const std::optional<std::string> previous = read();
+    swapIn(contents);
+    try {
+        flush(_directory, _path.parent_path());
+    } catch (const std::system_error&) {
+        // The caller will say that nothing has changed, so the next start must not find the new contents.
+        restore(previous);
+        throw;
+    }
+}
+
+fs::path StateFile::setAside() const {
+    for (int number = 1;; ++number) {
+        fs::path target = _path.string() + ".damaged-" + std::to_string(number);
+        if (!fs::exists(fs::symlink_status(target))) {
+            if (::rename(_path.c_str(), target.c_str()) != 0) {
+                fail("set aside the damaged", _path);
+            }
+            return target;
+        }
+    }
+}
+
+fs::path StateFile::temporaryPath() const {
+    return _path.string() + ".tmp";
+}
+
+void StateFile::swapIn(std::string_view contents) const {
+    const fs::path temporary = temporaryPath();
+    const FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!file.isOpen()) {
+        fail("create", temporary);
+    }
+    try {
+        writeAll(file, contents, temporary);
+        flush(file, temporary);
+        if (::rename(temporary.c_str(), _path.c_str()) != 0) {
+            fail("replace", _path);
+        }
+    } catch (const std::system_error&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void StateFile::restore(const std::optional<std::string>& contents) const {
+    try {
+        if (contents) {
+            swapIn(*contents);
+        } else {
+            fs::remove(_path);
+        }
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), "cannot flush " + _path.string() + ", nor take the new contents back");
+    }
+    // Worth a try, though it has just failed.
+    ::fsync(_directory.get());
+}
+
+} // namespace VKR

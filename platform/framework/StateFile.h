@@ -1,0 +1,53 @@
+// A file in the state directory that is only ever replaced whole: a kill or a power cut leaves the old or the new
+// contents.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace VKR {
+
+/// Owns an open file, or none.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    bool isOpen() const { return _descriptor >= 0; }
+    int get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+/// Holds a lock on the file's directory while it lives, against other threads and other processes, so keep it for one
+/// read or one read-and-replace, and never two at once. Every failure is a std::system_error that names the file.
+class StateFile {
+public:
+    /// Only writing makes the directory.
+    enum class Access { Read, Write };
+
+    StateFile(std::filesystem::path path, Access access);
+
+    /// Nothing when there is no file. One that is there and cannot be read is a failure.
+    std::optional<std::string> read() const;
+    /// Returns once the contents are on disk, for the owner alone to read. A failure leaves the file as it was.
+    void replace(std::string_view contents) const;
+    /// Moves the file to a name that is not taken, and returns that.
+    std::filesystem::path setAside() const;
+
+private:
+    std::filesystem::path temporaryPath() const;
+    void swapIn(std::string_view contents) const;
+    void restore(const std::optional<std::string>& contents) const;
+
+    std::filesystem::path _path;
+    /// Not open when there is no directory to read from.
+    FileDescriptor _directory;
+};
+
+} // namespace VKR
