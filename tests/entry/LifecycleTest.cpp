@@ -1,0 +1,105 @@
+// The testbed plug-in in this process, called in the ways of real object managers that vkr-host does not have.
+#include "TestBroker.h"
+
+#include <gmock/gmock.h>
+
+#include <dlfcn.h>
+#include <future>
+#include <thread>
+
+namespace {
+
+using VkrHost::Call;
+using VkrHost::make;
+
+template <class MI>
+MI* create(const char* factoryName, const char* providerName) {
+    // Providers live as long as the process, and so must their broker.
+    static auto& broker = *new TestBroker;
+    using Factory = MI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
+    const auto factory = reinterpret_cast<Factory>(dlsym(dlopen(LAB_LIBRARY, RTLD_NOW), factoryName));
+    const Call call;
+    return factory(broker.handle(), call.context(), providerName, nullptr);
+}
+
+// Each spelling of the name is cached as a provider of its own, which gives every test a fresh one.
+CMPIInstanceMI* instanceMI(const char* name) {
+    return create<CMPIInstanceMI>("_Generic_Create_InstanceMI", name);
+}
+
+CMPIMethodMI* methodMI(const char* name) {
+    return create<CMPIMethodMI>("_Generic_Create_MethodMI", name);
+}
+
+template <class MI>
+CMPIrc cleanup(MI* mi, bool terminating) {
+    const Call call;
+    return mi->ft->cleanup(mi, call.context(), terminating ? 1 : 0).rc;
+}
+
+TEST(Lifecycle, FactoriesOnManyThreadsShareOneProviderAndRefuseOtherNames) {
+    std::vector<std::future<CMPIInstanceMI*>> calls(8);
+    for (auto& call : calls) {
+        call = std::async(std::launch::async, instanceMI, "Lab");
+    }
+    CMPIInstanceMI* mi = instanceMI("Lab");
+    ASSERT_NE(mi, nullptr);
+    for (auto& call : calls) {
+        EXPECT_EQ(call.get(), mi);
+    }
+    EXPECT_EQ(instanceMI("Laboratory"), nullptr);
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+}
+
+TEST(Lifecycle, AFailedConstructionIsTriedAgain) {
+    setenv("LAB_FAIL_CONSTRUCTION", "status", 1);
+    EXPECT_EQ(instanceMI("LAB"), nullptr);
+    unsetenv("LAB_FAIL_CONSTRUCTION");
+    ASSERT_NE(instanceMI("LAB"), nullptr);
+    EXPECT_EQ(cleanup(instanceMI("LAB"), true), CMPI_RC_OK);
+}
+
+TEST(Lifecycle, AnIdleUnloadIsRefusedAndATerminatingOneWakesTheTimer) {
+    setenv("VKR_POLL_UNIT_MS", "3600000", 1);
+    CMPIInstanceMI* instances = instanceMI("lab");
+    CMPIMethodMI* methods = methodMI("lab");
+    EXPECT_EQ(cleanup(instances, false), CMPI_RC_DO_NOT_UNLOAD);
+    EXPECT_EQ(cleanup(methods, false), CMPI_RC_DO_NOT_UNLOAD);
+    EXPECT_EQ(cleanup(instances, true), CMPI_RC_OK);
+    EXPECT_EQ(cleanup(methods, true), CMPI_RC_OK);
+}
+
+TEST(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    CMPIMethodMI* mi = methodMI("lAb");
+    const auto work = [mi] {
+        for (int run = 0; run < 10; ++run) {
+            const Call call;
+            const auto expectAlone = [](const VkrHost::Value& others) {
+                EXPECT_EQ(std::get<std::uint64_t>(others.data), 0);
+            };
+            Call::check(mi->ft->invokeMethod(mi, call.context(), make<CMPIResult>({.onReturn = expectAlone}),
+                                             make<CMPIObjectPath>({"root/qnv", "Lab_Box"}), "performwork", nullptr,
+                                             nullptr));
+        }
+    };
+    const std::jthread first(work);
+    const std::jthread second(work);
+    work();
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+}
+
+TEST(Lifecycle, OperationsThatAProviderDoesNotOverrideAreNotSupported) {
+    CMPIInstanceMI* mi = instanceMI("laB");
+    const Call call;
+    const CMPIResult* result = make<CMPIResult>({});
+    const CMPIObjectPath* path = make<CMPIObjectPath>({"root/qnv", "Lab_Box"});
+    const CMPIInstance* instance = make<CMPIInstance>({{"root/qnv", "Lab_Box"}});
+    EXPECT_EQ(mi->ft->createInstance(mi, call.context(), result, path, instance).rc, CMPI_RC_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(mi->ft->deleteInstance(mi, call.context(), result, path).rc, CMPI_RC_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(mi->ft->execQuery(mi, call.context(), result, path, "SELECT * FROM Lab_Box", "WQL").rc,
+              CMPI_RC_ERR_NOT_SUPPORTED);
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+}
+
+} // namespace

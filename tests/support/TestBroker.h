@@ -1,0 +1,30 @@
+// The host's broker without an object manager behind it, for tests of code that runs in the test's own process.
+#pragma once
+
+#include "Broker.h"
+
+#include <map>
+#include <string>
+
+/// Serves no class and drops indications. A thread needs a VkrHost::Call to use it.
+class TestBroker final : private VkrHost::UpCalls {
+public:
+    const CMPIBroker* handle() const { return _broker.handle(); }
+
+    /// From a class to its parent.
+    std::map<std::string, std::string> parents;
+
+private:
+    void request(const VkrHost::Request& request, const VkrHost::Results&) override {
+        throw VkrHost::CimError(CMPI_RC_ERR_INVALID_CLASS, request.path.className);
+    }
+
+    void deliverIndication(std::string_view, const VkrHost::Instance&) override {}
+
+    bool classPathIsA(const VkrHost::ObjectPath& path, std::string_view className) override {
+        const auto parent = parents.find(path.className);
+        return parent != parents.end() && parent->second == className;
+    }
+
+    VkrHost::Broker _broker{*this};
+};
