@@ -22,7 +22,7 @@ void addVariables(CmpiInstance& indication, const std::vector<AlertVariable>& va
 }
 
 void addTrapOids(CmpiInstance& indication, std::int32_t trap, const std::vector<std::string>& variableOids) {
-    std::vector<std::string> oids{"1.3.6.1.4.1.47118.0." + std::to_string(trap), "", ""};
+    std::vector<std::string> oids{std::string(kEnterpriseOid) + ".0." + std::to_string(trap), "", ""};
     oids.insert(oids.end(), variableOids.begin(), variableOids.end());
     indication.addProperty("IndicationOIDs", makeCmpiArray(oids));
 }

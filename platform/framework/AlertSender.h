@@ -25,6 +25,8 @@ struct AlertVariable {
     std::string value;
 };
 
+/// Our traps and MIB variables all lie below this.
+inline constexpr const char* kEnterpriseOid = "1.3.6.1.4.1.47118";
 /// Stands in IndicationOIDs for a trap or a MIB variable that the event does not have.
 inline constexpr const char* kNoOid = "-1";
 

@@ -8,7 +8,8 @@
 namespace VKR {
 
 IndicationDB::IndicationDB(std::string_view indicationClass) {
-    for (const std::span<const EventTable> tables : {baseServerEventTables(), managementProcessorEventTables()}) {
+    for (const std::span<const EventTable> tables :
+         {storageEventTables(), baseServerEventTables(), managementProcessorEventTables()}) {
         const auto table = std::ranges::find(tables, indicationClass, &EventTable::indicationClass);
         if (table != tables.end()) {
             _table = &*table;

@@ -67,6 +67,7 @@ struct EventTable {
     std::span<const Event> events;
 };
 
+std::span<const EventTable> storageEventTables();
 std::span<const EventTable> baseServerEventTables();
 std::span<const EventTable> managementProcessorEventTables();
 
