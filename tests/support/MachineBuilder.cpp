@@ -111,6 +111,31 @@ void fill(ControllerBuilder controller, int drives) {
     }
 }
 
+void fillAwkwardly(ControllerBuilder controller) {
+    constexpr int kFailed = 3;
+    constexpr int kRebuilding = 0x8009;
+    constexpr int kAuthenticated = 2;
+    const Field twoPaths{"Paths", pathsOn({"1I", "2I"})};
+    const Field twoPathsToBox2{"Paths", pathsOn({"1I", "2I"}, 2)};
+    const Field statistics{"DiskStatistics", record({{"SectorsRead", 1}})};
+    const Field carrier{"TrellCarrierAuthStatus", kAuthenticated};
+    const Fields spareActive{{"Status", kRebuilding},
+                             {"AtLeastOneSpareAvailable", false},
+                             {"Replacements", {record({{"Spare", 3}, {"Replaced", 1}})}}};
+    controller.addEnclosure(1, {twoPaths})
+        .addEnclosure(2, {twoPathsToBox2, {"FWVersion", ""}})
+        .addDrive(0, {twoPaths, statistics})
+        .addDrive(1, {{"Status", kFailed}})
+        .addDrive(2, {{"SerialNumber", ""}, twoPaths, statistics})
+        .addDrive(3, {{"IsActiveSpare", true}})
+        .addDrive(4, {{"SerialNumber", "  "}, statistics, carrier})
+        .addDrive(5, {{"SerialNumber", "  "}, statistics})
+        .addDrive(6, {{"EnclosureBoxNumber", 2}, {"Bay", 3}, twoPathsToBox2, {"SupportsGasGauge", true}, carrier})
+        .addLogicalDrive(0, {0, 1, 2}, {3}, spareActive)
+        .addLogicalDrive(1, {0, 1, 2}, {3}, spareActive)
+        .addLogicalDrive(2, {6}, {}, {{"Tolerance", 1}});
+}
+
 } // namespace
 
 Value record(Fields fields) {
@@ -249,6 +274,18 @@ Machine Machine::large(int controllers, int drivesEach) {
     machine.set({{"Controllers", {}}});
     for (int i = 0; i < controllers; ++i) {
         fill(machine.addController(), drivesEach);
+    }
+    return machine;
+}
+
+Machine Machine::awkward() {
+    Machine machine;
+    machine.set({{"Controllers", {}}});
+    fillAwkwardly(machine.addController());
+    fillAwkwardly(machine.addController());
+    for (const char* field : {"ControllerSerialNumber", "Physloc", "PCISlotNumber", "Manufacturer", "Model",
+                              "FWVersion", "CacheSerialNumber", "CacheSizeInBytes", "CacheStatus", "BatteryStatus"}) {
+        machine.controller(2).set({{field, kAbsent}});
     }
     return machine;
 }

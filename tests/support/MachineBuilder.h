@@ -72,6 +72,13 @@ public:
     /// The example server with other controllers: dual-path drives, 64 to an enclosure, and for each nine of them a
     /// logical drive of eight with a spare.
     static Machine large(int controllers, int drivesEach);
+    /// The example server with two controllers whose box numbers, port names and bays are the same. The second cannot
+    /// read its serial number, location, model, firmware version or cache. Each has:
+    /// - box 1 with the drives 0 to 5, and box 2, which has no firmware version, with the solid-state drive 6;
+    /// - no serial number on drive 2 and blank ones on 4 and 5, all three with statistics; two paths to 0, 2 and 6;
+    /// - the logical drives 0 and 1, both on the drives 0 to 2, with the spare 3 standing in for the failed drive 1;
+    /// - the logical drive 2 on drive 6 alone.
+    static Machine awkward();
 
     Machine(const Machine& other);
     Machine& operator=(const Machine& other);
