@@ -4,6 +4,7 @@
 #include "VKR_VXArraySystem.h"
 #include "VKR_VXDiskDrive.h"
 #include "VKR_VXStorageVolume.h"
+#include "VorplexArrayIndication.h"
 #include "WorkerPass.h"
 
 namespace VKR {
@@ -67,6 +68,10 @@ IdentifyResult VKRVorplexArrayProvider::invokeInstanceMethod(const CmpiObjectPat
 
 void VKRVorplexArrayProvider::_backgroundWorker(const CmpiContext& context) {
     _logger.info("::_backgroundWorker");
+    if (indicationsEnabled() && heartbeatEnabled()) {
+        _logger.info("Send heartbeat indication");
+        VorplexArrayIndication(_logger, kNameSpace).sendHeartbeat(context);
+    }
 
     std::unique_lock lock(_providerMutex);
     const PassResult pass =

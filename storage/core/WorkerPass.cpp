@@ -86,13 +86,15 @@ private:
         }
     }
 
-    void handleController(VKR_VXArrayController& controller, const CmpiContext&) {
+    void handleController(VKR_VXArrayController& controller, const CmpiContext& context) {
         _logger.info("handling controller");
         ControllerPass pass(_logger, _collection, {controller.getControllerNumber(), &controller.getController()});
         pass.model.storagePool = &pass.only<VKR_VXStoragePool>();
         _logger.info("found storage pool");
 
         const DiskSnapshot before(controller.getController());
+        // The lists say what the snapshot has consumed also when this fails.
+        attempt([&] { controller.manageDynamic(_indicationsEnabled, context, pass.changes); });
         logChanges(_logger, pass.changes);
         try {
             loadMembership(pass);
