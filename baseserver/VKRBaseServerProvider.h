@@ -6,7 +6,7 @@
 #include "BaseServerIndication.h"
 #include "CollectionProvider.h"
 #include "ComputerSystemMRA.h"
-#include "HypervisorIdentity.h"
+#include "HypervisorInfo.h"
 
 #include <memory>
 #include <mutex>
@@ -67,7 +67,7 @@ private:
 
     /// Guards the creation of the instances, and the three members that it writes.
     std::mutex _instanceMutex;
-    HypervisorIdentity _hypervisor;
+    HypervisorInfo _hypervisor;
     std::unique_ptr<ComputerSystemMRA> _computerSystemMRA;
     LastStart _lastStart;
 

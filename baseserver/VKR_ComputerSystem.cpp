@@ -124,9 +124,7 @@ CmpiInstance VKR_ComputerSystem::getInstance() const {
     addIfRead(instance, "SerialNumber", data, &Data::getSystemSerialNumber);
     addIfRead(instance, "IdentifyingNumber", data, &Data::getSystemUUID);
     addIfRead(instance, "IncludedInSolution", data, &Data::getIncludedInSolution);
-    if (const std::string solution = readOr(data, &Data::getSolutionName); !solution.empty()) {
-        instance.addProperty("SolutionName", solution);
-    }
+    addIfNotEmpty(instance, "SolutionName", readOr(data, &Data::getSolutionName));
     if (const std::optional<LocationIndicator> indicator = readLocationIndicator(logger())) {
         instance.addProperty("LocationIndicator", *indicator);
     }

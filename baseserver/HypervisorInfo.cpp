@@ -1,4 +1,4 @@
-#include "HypervisorIdentity.h"
+#include "HypervisorInfo.h"
 
 #include "CmpiMBService.h"
 #include "VKRUtil.h"
@@ -9,7 +9,7 @@ namespace {
 /// Marks the image that the host would fall back to, which is listed beside the running one.
 constexpr const char* kAlternateImage = "Alt Boot Bank";
 
-HypervisorIdentity findRunningImage(const Logger& logger, const std::vector<CmpiInstance>& images) {
+HypervisorInfo findRunningImage(const Logger& logger, const std::vector<CmpiInstance>& images) {
     for (const CmpiInstance& image : images) {
         const std::string caption = image.getProperty("ElementName").str();
         if (caption.find(kAlternateImage) != std::string::npos) {
@@ -25,7 +25,7 @@ HypervisorIdentity findRunningImage(const Logger& logger, const std::vector<Cmpi
 
 } // namespace
 
-std::optional<std::time_t> HypervisorIdentity::lastBootUpTime() const {
+std::optional<std::time_t> HypervisorInfo::lastBootUpTime() const {
     try {
         const CmpiWrap::CmpiDateTime time = makeCmpiDateTime(lastStartTime);
         return time.isInterval() ? std::nullopt : std::optional(time.getTimeT());
@@ -34,7 +34,7 @@ std::optional<std::time_t> HypervisorIdentity::lastBootUpTime() const {
     }
 }
 
-HypervisorIdentity readHypervisorIdentity(const Logger& logger, const CmpiContext& context) {
+HypervisorInfo readHypervisorIdentity(const Logger& logger, const CmpiContext& context) {
     try {
         const CmpiWrap::CmpiMBService service(VKRUtil::getBroker());
         const CmpiObjectPath classPath = makeCmpiObjectPath("root/cimv2", "VMware_HypervisorSoftwareIdentity");

@@ -10,7 +10,7 @@
 
 namespace VKR {
 
-struct HypervisorIdentity {
+struct HypervisorInfo {
     std::string caption;
     /// Unchecked text.
     std::string lastStartTime;
@@ -20,6 +20,6 @@ struct HypervisorIdentity {
 };
 
 /// Asks the broker. Both texts are empty on a host that has no such identity, or does not answer.
-HypervisorIdentity readHypervisorIdentity(const Logger& logger, const CmpiContext& context);
+HypervisorInfo readHypervisorIdentity(const Logger& logger, const CmpiContext& context);
 
 } // namespace VKR
