@@ -1,0 +1,95 @@
+// The base server under requests on several threads, which vkr-host's commands cannot express. It tells most in a
+// build with VKR_SANITIZE=thread.
+#include "FlatPath.h"
+#include "MachineBuilder.h"
+#include "ObjectManager.h"
+#include "Sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace VkrTest {
+namespace {
+
+using VkrHost::ObjectManager;
+using VkrHost::Operation;
+
+constexpr int kRounds = 60;
+
+std::string invoke(ObjectManager& manager, const char* method, std::initializer_list<VkrHost::NamedValue> arguments) {
+    VkrHost::Request request{.operation = Operation::InvokeMethod, .path = flatPath("VKR_ComputerSystem")};
+    request.method = method;
+    for (const auto& [name, value] : arguments) {
+        request.values.set(name, value);
+    }
+    std::string returned;
+    manager.request(request, {.onReturn = [&](const VkrHost::Value& value) { returned = toText(value); }});
+    return returned;
+}
+
+/// Gives the number of computer systems.
+int expectStatusOfOneMoment(ObjectManager& manager) {
+    int systems = 0;
+    const auto check = [&](const VkrHost::Instance& system) {
+        const auto& statuses = std::get<VkrHost::Value::Array>(system.properties.find("OperationalStatus")->data);
+        EXPECT_EQ(toText(statuses.front()), toText(statuses.back()));
+        EXPECT_EQ(toText(*system.properties.find("Status")), toText(statuses.back()) == "6" ? "Error" : "OK");
+        ++systems;
+    };
+    manager.request({.operation = Operation::EnumerateInstances, .path = flatPath("VKR_ComputerSystem")},
+                    {.onInstance = check});
+    return systems;
+}
+
+TEST(BaseServerConcurrency, CreatesOnceAndSendsEachEventOnce) {
+    alarm(120); // A deadlock ends the process.
+    // The hardware turns up while the requests are under way, so that they race with the creation.
+    const Sandbox sandbox(Machine::bare().set({{"ComputerSystem", kAbsent}, {"SystemFirmware", kAbsent}}));
+    const Machine later = Machine::bare().setComputerSystem(
+        {{"ShutdownCause", 1}, {"PostErrOccurred", true}, {"SolutionName", std::string(100, 'x')}});
+    setenv("VKR_MACHINE", sandbox.machineFile().c_str(), 1);
+    setenv("VKR_STATE_DIR", sandbox.stateDirectory().c_str(), 1);
+    setenv("VKR_WORKER_TIMER", "0", 1);
+
+    std::mutex sentMutex;
+    std::map<std::string, int> sent;
+    ObjectManager manager(VkrHost::Registry(sandbox.shareDirectory()), PLUGIN_DIR, [&](const VkrHost::Instance& alert) {
+        if (alert.path.className == "VKR_BaseServerIndication") {
+            const std::scoped_lock lock(sentMutex);
+            ++sent[toText(*alert.properties.find("EventID"))];
+        }
+    });
+    manager.subscribe();
+
+    std::atomic<int> acceptedTests = 0;
+    const auto client = [&](bool bringsHardware) {
+        for (int round = 0; round < kRounds; ++round) {
+            if (bringsHardware && round == kRounds / 4) {
+                sandbox.save(later);
+            }
+            EXPECT_LE(expectStatusOfOneMoment(manager), 1);
+            const std::uint64_t status = round % 2 == 0 ? 6 : 2;
+            invoke(manager, "PostStatus",
+                   {{"ClassName", VkrHost::Value::string("A")}, {"Status", {CMPI_uint16, status}}});
+            if (invoke(manager, "SendTestIndication", {{"EventID", {CMPI_uint32, std::uint64_t{102}}}}) == "0") {
+                ++acceptedTests;
+            }
+            invoke(manager, "PerformWork", {});
+        }
+    };
+    {
+        const std::jthread clients[] = {std::jthread(client, true), std::jthread(client, false),
+                                        std::jthread(client, false), std::jthread(client, false)};
+    }
+
+    EXPECT_EQ(expectStatusOfOneMoment(manager), 1);
+    EXPECT_EQ(sent, (std::map<std::string, int>{{"1", 1}, {"102", acceptedTests}, {"200", 1}, {"202", 1}}));
+}
+
+} // namespace
+} // namespace VkrTest

@@ -1,0 +1,117 @@
+// PostStatus, and the consolidated status that follows from it.
+#include "BaseServerFixture.h"
+
+namespace VkrTest {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kTrouble =
+    "One or more of the subsystems that make up this computer system have an Operational status value of ";
+
+TEST(ConsolidatedStatus, ListsTheLastStatusOfEachClassInByteOrder) {
+    Host host(Machine::bare(), verbose());
+    postStatus(host, "b", 2);
+    postStatus(host, "VKR_MPCollection", 6);
+    postStatus(host, "B", 3);
+    postStatus(host, "VKR_MPCollection", 2);
+
+    EXPECT_THAT(host.gi(kSystem),
+                HasValues({{"OperationalStatus", {3, 3, 2, 2}},
+                           {"OperationalStatusClassNames", {"VKR_ComputerSystem", "B", "VKR_MPCollection", "b"}},
+                           {"StatusDescriptions", {kTrouble + "Degraded", "Degraded", "OK", "OK"}}}));
+    EXPECT_THAT(host.log(), HasSubstr("info: VKRBaseServer: Received status update from B -> 3\n"));
+    EXPECT_THAT(host.log(), HasSubstr("Group status now (B, 3) (VKR_MPCollection, 2) (b, 2) \n"));
+}
+
+TEST(ConsolidatedStatus, IsTheFoldedWorst) {
+    const struct {
+        int first;
+        int second;
+        int worst;
+        const char* status;
+        int health;
+        std::string description;
+    } cases[] = {
+        {2, 2, 2, "OK", 5, "OK"},
+        {2, 3, 3, "Degraded", 10, kTrouble + "Degraded"},
+        {6, 3, 6, "Error", 20, kTrouble + "Error"},
+        {3, 7, 6, "Error", 20, kTrouble + "Error"},
+        {10, 2, 3, "Degraded", 10, kTrouble + "Degraded"},
+        {10, 6, 6, "Error", 20, kTrouble + "Error"},
+        {2, 0, 0, "Degraded", 0, kTrouble + "Unknown"},
+        {65535, 2, 65535, "Degraded", 0, kTrouble + "Unknown"},
+    };
+    Host host(Machine::bare());
+    for (const auto& [first, second, worst, status, health, description] : cases) {
+        postStatus(host, "A", first);
+        postStatus(host, "B", second);
+        const Instance system = host.gi(kSystem);
+        EXPECT_THAT(
+            system,
+            HasValues({{"OperationalStatus", {worst, first, second}}, {"Status", status}, {"HealthState", health}}));
+        EXPECT_EQ(system["StatusDescriptions"].elements().at(0), description);
+    }
+}
+
+TEST(ConsolidatedStatus, IsTheSameOnEveryRouteToTheComputerSystem) {
+    Host host(Machine::bare());
+    postStatus(host, "A", 6);
+    const Instance system = host.gi(kSystem);
+    ASSERT_EQ(system["Status"], "Error");
+
+    EXPECT_EQ(only(host.ei("vkr_computersystem")), system);
+    const Instance chassis = only(host.ei("VKR_ComputerSystemChassis"));
+    EXPECT_EQ(only(host.ai(chassis.path)), system);
+    EXPECT_EQ(only(host.ai(firmwarePath(1))), system);
+    EXPECT_THAT(host.gi(kSystem, {"--properties", "HealthState"}),
+                HasValues({{"HealthState", 20}, {"Status", kAbsent}}));
+
+    EXPECT_THAT(only(host.ai(kSystem, {"--assoc-class", "VKR_ComputerSystemPackage"})),
+                HasValues({{"Status", "OK"}, {"OperationalStatusClassNames", kAbsent}}));
+}
+
+TEST(PostStatus, RejectsBadArgumentsAndChangesNothing) {
+    const std::pair<Words, std::string> cases[] = {
+        {{}, "ClassName"},
+        {{"Status:uint16=6"}, "ClassName"},
+        {{"ClassName:uint16=1", "Status:uint16=6"}, "ClassName"},
+        {{"ClassName:string=A"}, "Status"},
+        {{"ClassName:string=A", "Status:uint32=6"}, "Status"},
+        {{"ClassName:string=B", "Status:string=6"}, "Status"},
+    };
+    Host host(Machine::bare());
+    EXPECT_EQ(host.cm("VKR_ComputerSystem", "poststatus", {"Other:uint8=1", "Status:uint16=3", "ClassName:string=A"}),
+              0);
+
+    for (const auto& [arguments, culprit] : cases) {
+        const std::size_t logged = host.log().size();
+        const Reply reply = callSystem(host, "PostStatus", arguments);
+        EXPECT_EQ(reply.status, 4);
+        EXPECT_EQ(reply.message, culprit);
+        EXPECT_THAT(host.log().substr(logged), HasSubstr("error: VKRBaseServer: Error fetching " + culprit + " arg: "));
+    }
+    EXPECT_EQ(host.gi(kSystem)["OperationalStatus"], Value({3, 3}));
+}
+
+TEST(PostStatus, CreatesNoInstancesAsThatWouldCallTheBroker) {
+    Host host(Machine::bare(), verbose());
+    const std::string creation = "VKRBaseServer: _cmpiManagedInstanceFactory";
+    postStatus(host, "A", 3);
+    EXPECT_THAT(host.log(), Not(HasSubstr(creation)));
+
+    performWork(host);
+    EXPECT_THAT(host.log(), HasSubstr(creation));
+    EXPECT_EQ(host.gi(kSystem)["Status"], "Degraded");
+}
+
+TEST(BaseServerMethods, AnswerAnUnknownNameWithMethodNotFound) {
+    Host host(Machine::bare());
+    const Reply reply = callSystem(host, "Reboot", {});
+    EXPECT_EQ(reply.status, 17);
+    EXPECT_EQ(reply.message, "");
+}
+
+} // namespace
+} // namespace VkrTest
