@@ -1,6 +1,5 @@
 #include "Registry.h"
 
-#include "ObjectManager.h"
 #include "Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -8,10 +7,7 @@
 namespace VkrHost {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Property;
-using testing::Throws;
 using testing::ThrowsMessage;
 
 constexpr const char* kLab = R"(# A remark.
@@ -54,20 +50,6 @@ TEST_F(RegistryTest, NamesTheMistake) {
         const auto readIt = [this, &contents = text] { read(contents); };
         EXPECT_THAT(readIt, ThrowsMessage<std::runtime_error>(HasSubstr(problem)));
     }
-}
-
-TEST_F(RegistryTest, AMissingPlugInFailsTheRequestsForItsClasses) {
-    ObjectManager manager(read(kLab), sandbox.directory(), [](const Instance&) {});
-    EXPECT_THAT(manager.startFailures(), ElementsAre(HasSubstr("libLab.so")));
-
-    const auto failsWith = [](CMPIrc status) { return Throws<CimError>(Property(&CimError::status, status)); };
-    const auto request = [&manager](Operation operation, const char* nameSpace) {
-        return [=, &manager] { manager.request({operation, {nameSpace, "Lab_Holds"}}, {}); };
-    };
-    EXPECT_THAT(request(Operation::EnumerateInstances, "root/lab"), failsWith(CMPI_RC_ERR_FAILED));
-    EXPECT_THAT(request(Operation::References, "root/lab2"), failsWith(CMPI_RC_ERR_FAILED));
-    EXPECT_THAT(request(Operation::References, "root/qnv"), failsWith(CMPI_RC_ERR_INVALID_CLASS));
-    EXPECT_THAT([&manager] { manager.subscribe(); }, failsWith(CMPI_RC_ERR_FAILED));
 }
 
 } // namespace

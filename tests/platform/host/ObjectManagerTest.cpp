@@ -1,0 +1,154 @@
+#include "ObjectManager.h"
+
+#include "BrokerObjects.h"
+#include "Probe.h"
+#include "Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace VkrHost {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Stanza {
+    std::string className;
+    std::string provider;
+    std::string type;
+    std::string nameSpace = "lab";
+    std::string location = "Probe";
+};
+
+void returnZero(const CMPIBroker*, const CMPIContext*, const CMPIResult* result, const CMPIObjectPath*) {
+    const CMPIValue zero{.uint32 = 0};
+    result->ft->returnData(result, &zero, CMPI_uint32);
+}
+
+class ObjectManagerTest : public testing::Test {
+protected:
+    void start(std::initializer_list<Stanza> stanzas) {
+        std::ostringstream text;
+        for (const Stanza& stanza : stanzas) {
+            text << '[' << stanza.className << "]\nprovider: " << stanza.provider << "\nlocation: " << stanza.location
+                 << "\ntype: " << stanza.type << "\nnamespace: " << stanza.nameSpace << '\n';
+        }
+        const VkrTest::Sandbox sandbox;
+        VkrTest::writeFile(sandbox.directory() / "Probe.reg", text.str());
+        Probe::calls.clear();
+        Probe::method = returnZero;
+        manager.emplace(Registry(sandbox.directory()), PROBE_DIR,
+                        [this](const Instance& indication) { delivered.push_back(indication.path.className); });
+    }
+
+    CMPIrc statusOf(Operation operation, const ObjectPath& path) {
+        try {
+            manager->request({.operation = operation, .path = path, .method = "Try"},
+                             {.onReturn = [](const Value&) {}});
+            return CMPI_RC_OK;
+        } catch (const CimError& error) {
+            return error.status();
+        }
+    }
+
+    static std::vector<std::string> takeCalls() { return std::exchange(Probe::calls, {}); }
+
+    std::vector<std::string> delivered;
+    std::optional<ObjectManager> manager;
+};
+
+TEST_F(ObjectManagerTest, TheBaseServerWorksAfterThoseThatPostToIt) {
+    start({{"A", "Another", "method"},
+           {"B", "VKRBaseServer", "method"},
+           {"C", "VKRMPLite", "method"},
+           {"D", "VKRVorplexArray", "method"},
+           {"E", "VKRVorplexArray", "method"},
+           {"F", "WithoutMethods", "instance"}});
+    manager->work();
+    EXPECT_THAT(takeCalls(), ElementsAre("VKRVorplexArray PerformWork", "VKRMPLite PerformWork",
+                                         "VKRBaseServer PerformWork", "Another PerformWork"));
+}
+
+TEST_F(ObjectManagerTest, EndsEachInterfaceOnceAndWithoutDisablingIndications) {
+    start({{"A", "P", "instance"}, {"B", "P", "instance"}});
+    manager->subscribe();
+    manager->unsubscribe();
+    EXPECT_THAT(takeCalls(), ElementsAre("P activate", "P enable", "P deactivate", "P disable"));
+
+    manager->subscribe();
+    manager->callFactories();
+    takeCalls();
+    manager.reset();
+    EXPECT_THAT(takeCalls(), ElementsAre("P end", "P end associations", "P end methods", "P end indications"));
+}
+
+TEST_F(ObjectManagerTest, AnAssociationRequestGoesOnceToEachProviderWithAssociationsInTheNamespace) {
+    start({{"Box", "Plain", "instance"},
+           {"A", "P", "instance association"},
+           {"B", "P", "instance association"},
+           {"C", "Q", "instance association", "other lab"},
+           {"D", "Elsewhere", "instance association", "other"}});
+    EXPECT_EQ(statusOf(Operation::ReferenceNames, {"LAB", "box"}), CMPI_RC_OK);
+    EXPECT_THAT(takeCalls(), ElementsAre("P references", "Q references"));
+
+    EXPECT_EQ(statusOf(Operation::ReferenceNames, {"other", "Box"}), CMPI_RC_ERR_INVALID_CLASS);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+}
+
+TEST_F(ObjectManagerTest, SuccessWithoutAResultIsAFailure) {
+    start({{"Box", "P", "instance"}});
+    EXPECT_EQ(statusOf(Operation::GetInstance, {"lab", "Box"}), CMPI_RC_ERR_NOT_FOUND);
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_OK);
+    Probe::method = [](auto...) {};
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_ERR_FAILED);
+}
+
+TEST_F(ObjectManagerTest, AnUpCallReachesAnotherProviderWithoutTheHost) {
+    start({{"Caller", "P", "method"}, {"Callee", "Q", "method"}});
+    Probe::method = [](const CMPIBroker* broker, auto* context, auto* result, const CMPIObjectPath* path) {
+        EXPECT_EQ(contentsOf(path).host, "");
+        if (contentsOf(path).className == "Callee") {
+            return returnZero(broker, context, result, path);
+        }
+        const CMPIObjectPath* callee = make<CMPIObjectPath>({"lab", "Callee", {}, "somehost"});
+        const CMPIData data = broker->bft->invokeMethod(broker, context, callee, "Inner", make<CMPIArgs>({}),
+                                                        make<CMPIArgs>({}), nullptr);
+        result->ft->returnData(result, &data.value, data.type);
+    };
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Caller"}), CMPI_RC_OK);
+    EXPECT_THAT(takeCalls(), ElementsAre("P Try", "Q Inner"));
+}
+
+TEST_F(ObjectManagerTest, AProviderDeliversOnlyTheIndicationsThatItIsRegisteredFor) {
+    start({{"Box", "P", "instance"}, {"Own", "P", "indication"}, {"Foreign", "Q", "indication"}});
+    Probe::method = [](const CMPIBroker* broker, auto* context, auto* result, auto* path) {
+        const auto deliver = [&](const char* nameSpace, const char* className) {
+            const CMPIInstance* indication = make<CMPIInstance>({{nameSpace, className}});
+            return broker->bft->deliverIndication(broker, context, nameSpace, indication).rc;
+        };
+        EXPECT_EQ(deliver("lab", "Own"), CMPI_RC_OK);
+        EXPECT_EQ(deliver("other", "Own"), CMPI_RC_ERR_FAILED);
+        EXPECT_EQ(deliver("lab", "Foreign"), CMPI_RC_ERR_FAILED);
+        EXPECT_EQ(deliver("lab", "Box"), CMPI_RC_ERR_FAILED);
+
+        EXPECT_TRUE(broker->eft->classPathIsA(broker, make<CMPIObjectPath>({"lab", "Own"}), "cim_indication", nullptr));
+        EXPECT_TRUE(broker->eft->classPathIsA(broker, path, "BOX", nullptr));
+        EXPECT_FALSE(broker->eft->classPathIsA(broker, path, "CIM_Indication", nullptr));
+        returnZero(broker, context, result, path);
+    };
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_OK);
+    EXPECT_THAT(delivered, ElementsAre("Own"));
+}
+
+TEST_F(ObjectManagerTest, AProviderThatCannotStartFailsItsOwnClassesOnly) {
+    start({{"A", "Missing", "method", "lab", "Nowhere"}, {"B", "Refused", "method"}, {"C", "Sound", "method"}});
+    EXPECT_THAT(manager->startFailures(), ElementsAre(HasSubstr("libNowhere.so"), HasSubstr("returned nothing")));
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "A"}), CMPI_RC_ERR_FAILED);
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "B"}), CMPI_RC_ERR_FAILED);
+    EXPECT_THROW(manager->work(), CimError);
+    EXPECT_THAT(takeCalls(), ElementsAre("Sound PerformWork"));
+}
+
+} // namespace
+} // namespace VkrHost
