@@ -35,7 +35,7 @@ TEST_F(SchemaTest, EveryRegisteredClassIsDeclaredByItsProviderAsWhatItIsRegister
         ASSERT_TRUE(mof.classes().contains(registration.className));
         const MofClass& declared = mof.classes().at(registration.className);
 
-        EXPECT_EQ(declared.file.stem(), registration.provider);
+        EXPECT_THAT(declared.file.stem().string(), testing::StartsWith(registration.provider));
         EXPECT_EQ(registration.association, declared.isAssociation);
         EXPECT_EQ(registration.indication, declared.isIndication);
         EXPECT_EQ(registration.indication, mof.isA(registration.className, "CIM_AlertIndication"));

@@ -46,6 +46,15 @@ void await(const std::string& what, const std::function<bool()>& hasHappened) {
     }
 }
 
+bool blocks(pid_t process, int signal) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string word; status >> word && word != "SigBlk:";) {
+    }
+    std::uint64_t blocked = 0;
+    status >> std::hex >> blocked;
+    return (blocked >> (signal - 1) & 1U) != 0;
+}
+
 void closeOnce(int& descriptor) {
     if (descriptor >= 0) {
         close(std::exchange(descriptor, -1));
@@ -139,15 +148,12 @@ bool ChildProcess::readMore() {
     return size > 0;
 }
 
-void ChildProcess::awaitBlocking(int signal) const {
+bool ChildProcess::awaitBlocking(int signal) const {
     await("the process to block a signal", [&] {
-        std::ifstream status("/proc/" + std::to_string(_id) + "/status");
-        for (std::string word; status >> word && word != "SigBlk:";) {
-        }
-        std::uint64_t blocked = 0;
-        status >> std::hex >> blocked;
-        return (blocked >> (signal - 1) & 1U) != 0;
+        pollfd output{_output, POLLIN};
+        return blocks(_id, signal) || poll(&output, 1, 0) > 0;
     });
+    return blocks(_id, signal);
 }
 
 int ChildProcess::wait() {

@@ -32,8 +32,8 @@ public:
     std::string readAll();
     void closeOutput();
 
-    /// Returns when the child has blocked the signal, in order to handle it.
-    void awaitBlocking(int signal) const;
+    /// Waits until the child has blocked the signal, in order to handle it. False if it prints or ends instead.
+    bool awaitBlocking(int signal) const;
     /// The exit status, or the negated number of the signal that ended it.
     int wait();
 

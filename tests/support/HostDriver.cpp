@@ -116,7 +116,9 @@ Instances Host::work() {
 void Host::watch() {
     process().write("watch\n");
     // A watch gives no answer, and a signal that came before it has begun would simply kill the host.
-    process().awaitBlocking(SIGTERM);
+    if (!process().awaitBlocking(SIGTERM)) {
+        throw std::runtime_error("watch failed: " + receive("watch").message);
+    }
     _watching = true;
 }
 
