@@ -41,10 +41,11 @@ CmpiObjectPath ElementView::getPath() const {
 }
 
 std::string ElementView::capacityText(std::uint64_t totalBlocks, std::uint32_t blockSize) {
-    // In two parts, since the number of bytes need not fit 64 bits.
-    const std::uint64_t whole = totalBlocks / kGigabyte * blockSize;
-    const std::uint64_t rest = totalBlocks % kGigabyte * blockSize / kGigabyte;
-    return std::to_string(whole + rest) + "GB";
+    // Not even the gigabytes need fit 64 bits, so their last digit is written apart.
+    __extension__ using Wide = unsigned __int128;
+    const Wide gigabytes = Wide{totalBlocks} * blockSize / kGigabyte;
+    const auto tens = static_cast<std::uint64_t>(gigabytes / 10);
+    return (tens == 0 ? "" : std::to_string(tens)) + std::to_string(static_cast<int>(gigabytes % 10)) + "GB";
 }
 
 std::string ElementView::caption(const char* kind) const {
