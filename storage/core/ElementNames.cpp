@@ -30,10 +30,10 @@ std::string ElementNames::drive(const VorplexArrayPhysicalDisk& disk) const {
 void ElementNames::followDrives(const PhysicalDiskList& previous, const PhysicalDiskList& current) {
     std::vector<VorplexArrayPhysicalDisk> originals;
     for (const VorplexArrayPhysicalDisk& disk : previous) {
-        const VorplexArrayPhysicalDisk& original = originalOf(disk);
+        // An original is kept until its drive goes, so that it still holds when the worker takes a pass back.
         const VorplexArrayPhysicalDisk* now = current.find(disk.identity());
-        if (now && now->getModel() != original.getModel()) {
-            originals.push_back(original);
+        if (now && (now->getModel() != disk.getModel() || _originals.find(disk.identity()))) {
+            originals.push_back(originalOf(disk));
         }
     }
     _originals = PhysicalDiskList(std::move(originals));

@@ -32,7 +32,7 @@ private:
 
     int _controllerNumber;
     VorplexArrayControllerData _controllerData;
-    /// The first records of the drives that now give another model.
+    /// The first records of the drives whose model has changed.
     PhysicalDiskList _originals;
 };
 
