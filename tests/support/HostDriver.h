@@ -87,9 +87,12 @@ private:
     bool _watching = false;
 };
 
+/// For a test that checks many models, Quick makes do with one ei a class: no ein, no gi, no key properties.
+enum class ModelCheck { Full, Quick };
+
 /// Walks every registered class. Each enumerates without an error, ei and ein agree, no two instances share a path,
 /// an instance's key properties are those of its path, gi answers every path, and every reference resolves.
 /// Returns all the instances.
-Instances expectConsistentModel(Host& host);
+Instances expectConsistentModel(Host& host, ModelCheck check = ModelCheck::Full);
 
 } // namespace VkrTest

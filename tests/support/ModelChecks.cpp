@@ -18,15 +18,23 @@ void expectKeyProperties(const Instance& instance) {
     }
 }
 
-Instances expectConsistentClass(Host& host, const std::string& className) {
-    Instances instances = host.ei(className);
+void expectRequestsAgree(Host& host, const std::string& className, const Instances& instances) {
     EXPECT_EQ(host.ein(className), pathsOf(instances)) << "ein and ei disagree on " << className;
+    for (const Instance& instance : instances) {
+        EXPECT_EQ(host.gi(instance.path).path, instance.path);
+    }
+}
+
+Instances expectConsistentClass(Host& host, const std::string& className, ModelCheck check) {
+    Instances instances = host.ei(className);
     std::set<std::string> seen;
     for (const Instance& instance : instances) {
         EXPECT_TRUE(instance.path.starts_with(className + '.')) << instance.path << " is no instance of " << className;
         EXPECT_TRUE(seen.insert(instance.path).second) << "two instances share the path " << instance.path;
-        expectKeyProperties(instance);
-        EXPECT_EQ(host.gi(instance.path).path, instance.path);
+    }
+    if (check == ModelCheck::Full) {
+        std::ranges::for_each(instances, expectKeyProperties);
+        expectRequestsAgree(host, className, instances);
     }
     return instances;
 }
@@ -51,7 +59,7 @@ void expectReferencesResolve(Host& host, const Instances& instances, const std::
 
 } // namespace
 
-Instances expectConsistentModel(Host& host) {
+Instances expectConsistentModel(Host& host, ModelCheck check) {
     const VkrHost::Registry registry(host.shareDirectory());
     Instances all;
     std::set<std::string> servedClasses;
@@ -61,7 +69,7 @@ Instances expectConsistentModel(Host& host) {
         }
         servedClasses.insert(registration.className);
         for (const std::string& nameSpace : registration.nameSpaces) {
-            std::ranges::move(expectConsistentClass(host, nameSpace + ':' + registration.className),
+            std::ranges::move(expectConsistentClass(host, nameSpace + ':' + registration.className, check),
                               std::back_inserter(all));
         }
     }
