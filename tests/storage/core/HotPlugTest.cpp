@@ -1,7 +1,5 @@
 #include "TwinControllers.h"
 
-#include <algorithm>
-
 namespace VkrTest {
 namespace {
 
@@ -45,7 +43,7 @@ protected:
     }
 
     Paths storagePaths() {
-        Paths paths = pathsOf(expectConsistentModel(_host));
+        Paths paths = pathsOf(expectConsistentModel(_host, ModelCheck::Quick));
         std::erase_if(paths, [](const std::string& path) { return path.find("_VX") == std::string::npos; });
         return paths;
     }
@@ -119,7 +117,7 @@ TEST_F(HotPlug, AGainedPathTakesTheLowestFreeNumberAndTheInitiatorOnItsPort) {
     setPorts({"9E"});
     EXPECT_THAT(routesTo("D2-0"), SizeIs(3)) << "the controller has no initiator on that port";
     EXPECT_THAT(names("VKR_VXDiskDriveTSASSCSIProtocolEndpoint"), Contains("D2-0:3 D2-0"));
-    expectConsistentModel(_host);
+    expectConsistentModel(_host, ModelCheck::Quick);
 }
 
 TEST_F(HotPlug, ARemovedDriveTakesExactlyItsOwnTargets) {

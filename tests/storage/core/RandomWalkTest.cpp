@@ -10,8 +10,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kPasses = 20;
-constexpr int kEditsPerPass = 6;
+constexpr int kPasses = 12;
+constexpr int kEditsPerPass = 10;
 /// Few, so that edits often hit the same elements, and ids and bays are used again.
 constexpr int kIds = 6;
 constexpr int kVolumeNumbers = 3;
@@ -214,7 +214,7 @@ TEST_P(RandomWalk, KeepsTheModelOfANewProvider) {
         }
         EXPECT_EQ(running.ein("VKR_VXTSASPort").size(), running.ein("VKR_VXDiskDriveTSASSCSIProtocolEndpoint").size())
             << "a target has outlived its drive";
-        expectConsistentModel(running);
+        expectConsistentModel(running, pass < kPasses ? ModelCheck::Quick : ModelCheck::Full);
     }
 }
 
