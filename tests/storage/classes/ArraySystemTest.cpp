@@ -103,7 +103,7 @@ TEST(ArraySystem, TheTextFollowsThePresentCauseAndTheLogOnlyTheCode) {
         const std::size_t logged = host.log().size();
         host.save(machine);
         host.work();
-        EXPECT_EQ(only(host.ei(kClass))["StatusDescriptions"], Value({text}));
+        EXPECT_EQ(only(host.ei(kClass))["StatusDescriptions"], Value{text});
         return host.log().substr(logged);
     };
 

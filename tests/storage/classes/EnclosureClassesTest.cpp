@@ -100,7 +100,7 @@ TEST_F(EnclosureTables, AllButTheCageLocationsPortsFollowAChange) {
     _host.work();
 
     EXPECT_THAT(instanceOf("VKR_VXStorageEnclosure"), HasValues({{"Name", "Port 1E Box 5"}, {"Location", 2}}));
-    EXPECT_EQ(instanceOf("VKR_VXStorageEnclosureProcessor")["OtherIdentifyingInfo"], Value({"1E:5"}));
+    EXPECT_EQ(instanceOf("VKR_VXStorageEnclosureProcessor")["OtherIdentifyingInfo"], Value{"1E:5"});
     EXPECT_EQ(instanceOf("VKR_VXStorageEnclosureLocation")["ElementLocationTag"], "External");
     EXPECT_EQ(instanceOf("VKR_VXDriveCage")["ElementName"], "Port: 1E");
     EXPECT_THAT(instanceOf("VKR_VXDriveCageLocation"),
