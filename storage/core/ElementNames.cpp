@@ -32,7 +32,7 @@ void ElementNames::followDrives(const PhysicalDiskList& previous, const Physical
     for (const VorplexArrayPhysicalDisk& disk : previous) {
         // An original is kept until its drive goes, so that it still holds when the worker takes a pass back.
         const VorplexArrayPhysicalDisk* now = current.find(disk.identity());
-        if (now && (now->getModel() != disk.getModel() || _originals.find(disk.identity()))) {
+        if (now != nullptr && (now->getModel() != disk.getModel() || _originals.find(disk.identity()) != nullptr)) {
             originals.push_back(originalOf(disk));
         }
     }

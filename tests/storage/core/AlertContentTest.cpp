@@ -185,7 +185,7 @@ TEST_F(AlertContentTest, LogicalDrive) {
     controller.setLogicalDrive(4, {{"Status", 1}});
     EXPECT_THAT(storageAlertsAfter(host, machine), testing::IsEmpty());
     controller.setLogicalDrive(4, {{"Status", 2}});
-    EXPECT_EQ(alert()["DeviceOperationalStatusPrevious"], Value({0}));
+    EXPECT_EQ(alert()["DeviceOperationalStatusPrevious"], std::vector{0});
 }
 
 TEST_F(AlertContentTest, Drive) {
