@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace VKR {
@@ -21,10 +20,21 @@ struct MibVariable {
     const char* name;
     /// Below our enterprise OID.
     const char* column;
-    /// An optional without a value is left out of the trap.
-    std::variant<std::string Values::*, std::int32_t Values::*, std::optional<std::int32_t> Values::*> value;
+    /// Null leaves the variable out of the trap.
+    CmpiData (*read)(const Values&);
     MibIndex index = MibIndex::Element;
 };
+
+/// Reads a member for a MibVariable: a text, a number, or an optional number.
+template <auto Member, class Values>
+CmpiData field(const Values& values) {
+    const auto& value = values.*Member;
+    if constexpr (requires { value.has_value(); }) {
+        return value ? CmpiData(*value) : CmpiData();
+    } else {
+        return value;
+    }
+}
 
 class SnmpTrap {
 public:
@@ -40,8 +50,7 @@ public:
              const Values& values)
         : _header(header) {
         for (const MibVariable<Values>& variable : variables) {
-            CmpiData value = std::visit([&](auto member) { return toData(values.*member); }, variable.value);
-            _variables.push_back({variable.name, makeOid(variable.column, variable.index), std::move(value)});
+            _variables.push_back({variable.name, makeOid(variable.column, variable.index), variable.read(values)});
         }
     }
 
@@ -55,8 +64,6 @@ private:
         CmpiData value;
     };
 
-    static CmpiData toData(const std::string& text) { return text; }
-    static CmpiData toData(std::optional<std::int32_t> number) { return number ? CmpiData(*number) : CmpiData(); }
     std::string makeOid(const char* column, MibIndex index) const;
 
     Header _header;

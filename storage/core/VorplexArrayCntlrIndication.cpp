@@ -28,8 +28,8 @@ struct Values {
 };
 
 constexpr auto kVariables = std::to_array<MibVariable<Values>>({
-    {"zbtDaCtrlrSlot", "3.2.2.1.1.5", &Values::slot, MibIndex::Controller},
-    {"zbtDaCtrlrBoardStatus", "3.2.2.1.1.10", &Values::status, MibIndex::Controller},
+    {"zbtDaCtrlrSlot", "3.2.2.1.1.5", field<&Values::slot>, MibIndex::Controller},
+    {"zbtDaCtrlrBoardStatus", "3.2.2.1.1.10", field<&Values::status>, MibIndex::Controller},
 });
 
 std::optional<SnmpTrap> makeTrap(ControllerEvent event, const ControllerAlert& alert) {

@@ -66,18 +66,18 @@ struct Values : DriveAlert {
 };
 
 constexpr auto kVariables = std::to_array<MibVariable<Values>>({
-    {"zbtDaCntlrHwLocation", "3.2.2.1.1.20", &Values::controllerLocation, MibIndex::Controller},
-    {"zbtDaPhyDrvCntlrIndex", "3.2.5.1.1.1", &Values::controllerIndex},
-    {"zbtDaPhyDrvIndex", "3.2.5.1.1.2", &Values::driveIndex},
-    {"zbtDaPhyDrvLocationString", "3.2.5.1.1.64", &Values::location},
-    {"zbtDaPhyDrvType", "3.2.5.1.1.60", &Values::type},
-    {"zbtDaPhyDrvModel", "3.2.5.1.1.3", &Values::model},
-    {"zbtDaPhyDrvFWRev", "3.2.5.1.1.4", &Values::firmwareRevision},
-    {"zbtDaPhyDrvSerialNum", "3.2.5.1.1.51", &Values::serialNumber},
-    {"zbtDaPhyDrvFailureCode", "3.2.5.1.1.55", &Values::sentFailureCode},
-    {"zbtDaPhyDrvStatus", "3.2.5.1.1.37", &Values::statusCode},
-    {"zbtDaPhyDrvBusNumber", "3.2.5.1.1.50", &Values::busNumber},
-    {"zbtDaPhyDrvSSDWearStatus", "3.2.5.1.1.73", &Values::wearStatus},
+    {"zbtDaCntlrHwLocation", "3.2.2.1.1.20", field<&Values::controllerLocation>, MibIndex::Controller},
+    {"zbtDaPhyDrvCntlrIndex", "3.2.5.1.1.1", field<&Values::controllerIndex>},
+    {"zbtDaPhyDrvIndex", "3.2.5.1.1.2", field<&Values::driveIndex>},
+    {"zbtDaPhyDrvLocationString", "3.2.5.1.1.64", field<&Values::location>},
+    {"zbtDaPhyDrvType", "3.2.5.1.1.60", field<&Values::type>},
+    {"zbtDaPhyDrvModel", "3.2.5.1.1.3", field<&Values::model>},
+    {"zbtDaPhyDrvFWRev", "3.2.5.1.1.4", field<&Values::firmwareRevision>},
+    {"zbtDaPhyDrvSerialNum", "3.2.5.1.1.51", field<&Values::serialNumber>},
+    {"zbtDaPhyDrvFailureCode", "3.2.5.1.1.55", field<&Values::sentFailureCode>},
+    {"zbtDaPhyDrvStatus", "3.2.5.1.1.37", field<&Values::statusCode>},
+    {"zbtDaPhyDrvBusNumber", "3.2.5.1.1.50", field<&Values::busNumber>},
+    {"zbtDaPhyDrvSSDWearStatus", "3.2.5.1.1.73", field<&Values::wearStatus>},
 });
 
 MibDriveType driveTypeOf(DiskInterface driveInterface) {

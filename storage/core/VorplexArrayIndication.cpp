@@ -40,13 +40,13 @@ struct Values : ControllerAlert {
 };
 
 constexpr auto kVariables = std::to_array<MibVariable<Values>>({
-    {"zbtDaCtrlrHwLocation", "3.2.2.1.1.20", &Values::location, MibIndex::Controller},
-    {"zbtDaCtrlrModel", "3.2.2.1.1.2", &Values::modelCode, MibIndex::Controller},
-    {"ztbDaAccelCtrlrIndex", "3.2.2.2.1.1", &Values::controllerIndex, MibIndex::Controller},
-    {"zbtDaAccelSerialNumber", "3.2.2.2.1.11", &Values::cacheSerialNumber, MibIndex::Controller},
-    {"zbtDaAccelTotalMemory", "3.2.2.2.1.12", &Values::cacheKiB, MibIndex::Controller},
-    {"zttDaAccelStatus", "3.2.2.2.1.2", &Values::status, MibIndex::Controller},
-    {"zbtDaAccelErrCode", "3.2.2.2.1.5", &Values::errorCode, MibIndex::Controller},
+    {"zbtDaCtrlrHwLocation", "3.2.2.1.1.20", field<&Values::location>, MibIndex::Controller},
+    {"zbtDaCtrlrModel", "3.2.2.1.1.2", field<&Values::modelCode>, MibIndex::Controller},
+    {"ztbDaAccelCtrlrIndex", "3.2.2.2.1.1", field<&Values::controllerIndex>, MibIndex::Controller},
+    {"zbtDaAccelSerialNumber", "3.2.2.2.1.11", field<&Values::cacheSerialNumber>, MibIndex::Controller},
+    {"zbtDaAccelTotalMemory", "3.2.2.2.1.12", field<&Values::cacheKiB>, MibIndex::Controller},
+    {"zttDaAccelStatus", "3.2.2.2.1.2", field<&Values::status>, MibIndex::Controller},
+    {"zbtDaAccelErrCode", "3.2.2.2.1.5", field<&Values::errorCode>, MibIndex::Controller},
 });
 
 std::int32_t errorCodeOf(std::uint16_t source) {

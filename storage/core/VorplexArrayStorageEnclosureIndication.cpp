@@ -41,14 +41,14 @@ struct Values : EnclosureAlert {
 
 constexpr auto variablesOf(const TrapKind& trap) {
     return std::to_array<MibVariable<Values>>({
-        {"zbtSsBoxCntlrHwLocation", "8.2.1.1.18", &Values::controllerLocation},
-        {"zbtSsBoxCntlrIndex", "8.2.1.1.1", &Values::controllerIndex},
-        {"zbtSsBoxBusIndex", "8.2.1.1.2", &Values::busIndex},
-        {"zbtSsBoxVendor", "8.2.1.1.6", &Values::vendor},
-        {"zbtSsBoxModel", "8.2.1.1.4", &Values::model},
-        {"zbtSsBoxSerialNumber", "8.2.1.1.17", &Values::serialNumber},
-        {"zbtSsBoxFanorPowerSupplyStatus", trap.statusColumn, &Values::status},
-        {"zbtSsBoxLocationString", "8.2.1.1.23", &Values::location},
+        {"zbtSsBoxCntlrHwLocation", "8.2.1.1.18", field<&Values::controllerLocation>},
+        {"zbtSsBoxCntlrIndex", "8.2.1.1.1", field<&Values::controllerIndex>},
+        {"zbtSsBoxBusIndex", "8.2.1.1.2", field<&Values::busIndex>},
+        {"zbtSsBoxVendor", "8.2.1.1.6", field<&Values::vendor>},
+        {"zbtSsBoxModel", "8.2.1.1.4", field<&Values::model>},
+        {"zbtSsBoxSerialNumber", "8.2.1.1.17", field<&Values::serialNumber>},
+        {"zbtSsBoxFanorPowerSupplyStatus", trap.statusColumn, field<&Values::status>},
+        {"zbtSsBoxLocationString", "8.2.1.1.23", field<&Values::location>},
     });
 }
 

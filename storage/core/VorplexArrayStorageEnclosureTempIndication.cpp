@@ -27,7 +27,7 @@ struct Values {
 };
 
 constexpr auto kVariables = std::to_array<MibVariable<Values>>({
-    {"zbtVXEncTempTrapStatus", "8.2.1.1.9", &Values::status},
+    {"zbtVXEncTempTrapStatus", "8.2.1.1.9", field<&Values::status>},
 });
 
 std::optional<SnmpTrap> makeTrap(TemperatureEvent event, const EnclosureAlert& alert) {

@@ -33,10 +33,10 @@ struct Values : VolumeAlert {
 };
 
 constexpr auto kVariables = std::to_array<MibVariable<Values>>({
-    {"zbtDaCtrlrHwLocation", "3.2.2.1.1.20", &Values::location, MibIndex::Controller},
-    {"zbtDaLogDrvCtlrIndex", "3.2.3.1.1.1", &Values::controllerIndex},
-    {"ztbDaLogDrvIndex", "3.2.3.1.1.2", &Values::volumeIndex},
-    {"zbtDaLogDrvStatus", "3.2.3.1.1.4", &Values::statusCode},
+    {"zbtDaCtrlrHwLocation", "3.2.2.1.1.20", field<&Values::location>, MibIndex::Controller},
+    {"zbtDaLogDrvCtlrIndex", "3.2.3.1.1.1", field<&Values::controllerIndex>},
+    {"ztbDaLogDrvIndex", "3.2.3.1.1.2", field<&Values::volumeIndex>},
+    {"zbtDaLogDrvStatus", "3.2.3.1.1.4", field<&Values::statusCode>},
 });
 
 std::int32_t extendedStatusCode(LogicalDiskStatus status) {
