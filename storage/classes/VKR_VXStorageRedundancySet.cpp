@@ -37,7 +37,7 @@ void VKR_VXStorageRedundancySet::manageDynamic(bool indicationsEnabled) {
         logger().info("indications enabled");
     }
     const VorplexArrayLogicalDisk* volume = lastRecord();
-    const bool spareAvailable = volume && volume->getAtLeastOneSpareAvailable();
+    const bool spareAvailable = volume != nullptr && volume->getAtLeastOneSpareAvailable();
     const RedundancyStatus status =
         spareAvailable ? RedundancyStatus::FullyRedundant : RedundancyStatus::RedundancyLost;
     if (status == _status) {

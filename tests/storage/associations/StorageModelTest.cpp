@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace VkrTest {
 namespace {
@@ -89,7 +90,8 @@ struct Filter {
                allows(resultClass, classOf(step.result)) && allows(resultRole, step.resultRole);
     }
 
-    auto operator<=>(const Filter&) const = default;
+    auto tied() const { return std::tie(assocClass, role, resultClass, resultRole); }
+    bool operator<(const Filter& other) const { return tied() < other.tied(); }
 };
 
 Words optionsOf(std::initializer_list<Key> options) {

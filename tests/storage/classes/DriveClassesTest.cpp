@@ -332,7 +332,7 @@ TEST(DriveClasses, DriveAndExtentShareTheStatusMap) {
         SCOPED_TRACE(cases[i].status);
         EXPECT_THAT(drives.at(i), cases[i].matcher());
         EXPECT_THAT(extents.at(i), cases[i].matcher());
-        EXPECT_EQ(extents.at(i)["ExtentStatus"], Value({cases[i].status == 0x8005 ? 11 : 2}));
+        EXPECT_THAT(extents.at(i), HasValues({{"ExtentStatus", {cases[i].status == 0x8005 ? 11 : 2}}}));
     }
 }
 
