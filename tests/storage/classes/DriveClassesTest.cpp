@@ -285,10 +285,10 @@ TEST(DriveClasses, KeysComeFromTheSerialNumberOrElseTheBay) {
 }
 
 struct StatusCase {
-    int status;
+    std::int64_t status;
     Value codes;
     Value texts;
-    int health;
+    std::int64_t health;
 
     testing::Matcher<const Instance&> matcher() const {
         return HasValues({{"OperationalStatus", codes}, {"StatusDescriptions", texts}, {"HealthState", health}});
