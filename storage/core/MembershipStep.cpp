@@ -28,7 +28,8 @@ MemberChanges logMemberChanges(const ControllerPass& pass, std::size_t position)
 
     MemberChanges changes{.any = !added.empty() || !removed.empty()};
     const auto stayed = [&](const VorplexArrayPhysicalDisk& disk) {
-        return counterpart && previous.find(disk.identity()) && current.find(disk.identity());
+        return counterpart != nullptr && previous.find(disk.identity()) != nullptr &&
+               current.find(disk.identity()) != nullptr;
     };
     for (const VorplexArrayPhysicalDisk& disk : pass.changes.configChangedPhysicalDisks) {
         if (stayed(disk)) {

@@ -28,7 +28,7 @@ void findLinkEnds(ControllerPass& pass) {
         model.initiatorEndpoints.push_back(endpoint);
     }
     for (const auto* cage : pass.all<VKR_VXDriveCage>()) {
-        if (pass.changes.currentEnclosures.find(identityOf(*cage))) {
+        if (pass.changes.currentEnclosures.find(identityOf(*cage)) != nullptr) {
             pass.logger.info("found current vxDriveCage");
             model.driveCages.push_back(cage);
         }
