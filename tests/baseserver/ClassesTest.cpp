@@ -195,7 +195,7 @@ TEST(OperatingSystem, SharesItsTypeWithTheProvidersIdentity) {
     for (const auto& [read, published] : {std::pair{2, 36}, {3, 0}}) {
         Host host(Machine::bare().setComputerSystem({{"OSType", read}}));
         EXPECT_EQ(host.gi(operatingSystemPath())["OSType"], published);
-        EXPECT_EQ(host.gi(kProviders)["TargetOSTypes"], Value({published}));
+        EXPECT_EQ(host.gi(kProviders)["TargetOSTypes"], Value{published});
     }
 }
 

@@ -48,7 +48,7 @@ TEST(BaseServerWorker, KeepsItsEventsUntilSomeoneListensAndThenSendsEachOnce) {
     host.unsubscribe();
     host.subscribe();
     EXPECT_THAT(performWork(host), IsEmpty());
-    EXPECT_EQ(valuesOf(ofBaseServer(host.finish().indications), "EventID"), Value({"2"}));
+    EXPECT_EQ(valuesOf(ofBaseServer(host.finish().indications), "EventID"), Value{"2"});
 }
 
 TEST(BaseServerWorker, RepeatsHeartbeatAndTestEventWhileSomeoneListens) {
@@ -69,16 +69,16 @@ TEST(BaseServerWorker, RepeatsHeartbeatAndTestEventWhileSomeoneListens) {
 TEST(BaseServerWorker, IsSilentAboutAnUnknownCauseAndCodesOfNoError) {
     Host host(Machine::bare().setComputerSystem({{"ShutdownCause", 5}, {"PostErrorCodes", {7}}}));
     host.subscribe();
-    EXPECT_EQ(eventsOfOneRun(host), Value({"1"}));
+    EXPECT_EQ(eventsOfOneRun(host), Value{"1"});
 }
 
 TEST(BaseServerWorker, ReportsTheLastStartOfASystemThatBecomesReadableLater) {
     Host host(Machine::bare().set({{"ComputerSystem", kAbsent}, {"SystemFirmware", kAbsent}}));
     host.subscribe();
-    EXPECT_EQ(eventsOfOneRun(host), Value({"1"}));
+    EXPECT_EQ(eventsOfOneRun(host), Value{"1"});
 
     host.save(Machine::bare().setComputerSystem({{"ShutdownCause", 2}}));
-    EXPECT_EQ(eventsOfOneRun(host), Value({"201"}));
+    EXPECT_EQ(eventsOfOneRun(host), Value{"201"});
     EXPECT_THAT(performWork(host), IsEmpty());
 }
 
@@ -127,16 +127,16 @@ TEST(BaseServerAlert, OfPostErrorsWithoutCodesHasTheTrapButNoVariables) {
 TEST(BaseServerAlert, OfAShutdownNamesItsCause) {
     const struct {
         int cause;
+        int trap;
         const char* event;
         const char* summary;
-        int trap;
     } cases[] = {
-        {1, "200", "Server restarted by its watchdog", 6025},
-        {2, "201", "Server restarted after overheating", 6026},
-        {3, "203", "Server restarted after a power loss", 0},
-        {4, "204", "Server restarted after a fan failure", 0},
+        {1, 6025, "200", "Server restarted by its watchdog"},
+        {2, 6026, "201", "Server restarted after overheating"},
+        {3, 0, "203", "Server restarted after a power loss"},
+        {4, 0, "204", "Server restarted after a fan failure"},
     };
-    for (const auto& [cause, event, summary, trap] : cases) {
+    for (const auto& [cause, trap, event, summary] : cases) {
         const Instance alert = alertAfterStart({{"ShutdownCause", cause}});
         EXPECT_THAT(alert, HasValues({{"EventID", event}, {"Summary", summary}, {"VariableNames", kAbsent}}));
         EXPECT_THAT(alert, trap != 0 ? HasValues({{"TrapID", trap},
@@ -177,9 +177,9 @@ TEST(SendTestIndication, HoldsOneRequestAtATime) {
 
     EXPECT_EQ(requestTest(host, "EventID:uint32=102"), 0);
     EXPECT_EQ(requestTest(host, "EventID:uint32=103"), 3);
-    EXPECT_EQ(eventsOfOneRun(host), Value({"102"}));
+    EXPECT_EQ(eventsOfOneRun(host), Value{"102"});
     EXPECT_EQ(requestTest(host, "TestIndicationID:uint32=103"), 0);
-    EXPECT_EQ(eventsOfOneRun(host), Value({"103"}));
+    EXPECT_EQ(eventsOfOneRun(host), Value{"103"});
 }
 
 TEST(SendTestIndication, RejectsBadArgumentsAndQueuesNothing) {
@@ -206,7 +206,7 @@ TEST(SendTestIndication, RejectsBadArgumentsAndQueuesNothing) {
         const std::string line = message.empty() ? "Incorrect number of arguments in SendTestEvent()" : message;
         EXPECT_THAT(host.log().substr(logged), HasSubstr("error: VKRBaseServer: " + line + '\n'));
     }
-    EXPECT_EQ(eventsOfOneRun(host), Value({"1"}));
+    EXPECT_EQ(eventsOfOneRun(host), Value{"1"});
 }
 
 } // namespace

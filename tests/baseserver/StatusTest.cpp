@@ -30,21 +30,21 @@ TEST(ConsolidatedStatus, IsTheFoldedWorst) {
         int first;
         int second;
         int worst;
-        const char* status;
         int health;
+        const char* status;
         std::string description;
     } cases[] = {
-        {2, 2, 2, "OK", 5, "OK"},
-        {2, 3, 3, "Degraded", 10, kTrouble + "Degraded"},
-        {6, 3, 6, "Error", 20, kTrouble + "Error"},
-        {3, 7, 6, "Error", 20, kTrouble + "Error"},
-        {10, 2, 3, "Degraded", 10, kTrouble + "Degraded"},
-        {10, 6, 6, "Error", 20, kTrouble + "Error"},
-        {2, 0, 0, "Degraded", 0, kTrouble + "Unknown"},
-        {65535, 2, 65535, "Degraded", 0, kTrouble + "Unknown"},
+        {2, 2, 2, 5, "OK", "OK"},
+        {2, 3, 3, 10, "Degraded", kTrouble + "Degraded"},
+        {6, 3, 6, 20, "Error", kTrouble + "Error"},
+        {3, 7, 6, 20, "Error", kTrouble + "Error"},
+        {10, 2, 3, 10, "Degraded", kTrouble + "Degraded"},
+        {10, 6, 6, 20, "Error", kTrouble + "Error"},
+        {2, 0, 0, 0, "Degraded", kTrouble + "Unknown"},
+        {65535, 2, 65535, 0, "Degraded", kTrouble + "Unknown"},
     };
     Host host(Machine::bare());
-    for (const auto& [first, second, worst, status, health, description] : cases) {
+    for (const auto& [first, second, worst, health, status, description] : cases) {
         postStatus(host, "A", first);
         postStatus(host, "B", second);
         const Instance system = host.gi(kSystem);
