@@ -2,6 +2,8 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+
 # require_packages PACKAGE...: installs those of the build's Debian packages and the ones named that are missing.
 require_packages() {
     # Elsewhere than on Debian, CMake says what it cannot find.

@@ -1,0 +1,15 @@
+// How much memory a real vkr-host takes, with all three plug-ins.
+#pragma once
+
+#include "MachineBuilder.h"
+
+namespace VkrBench {
+
+/// The most that is ever resident, in MB, while every class is enumerated, an array system's associations are followed
+/// and an enclosure is pulled and put back.
+double peakMemory(const VkrTest::Machine& machine);
+
+/// What is resident after 1,000 rounds of hot-plug, work and requests, less what was after the first 100, in MB.
+double memoryGrowth(VkrTest::Machine machine);
+
+} // namespace VkrBench
