@@ -40,7 +40,7 @@ bool roleMatches(const CmpiName& wanted, const AssociationEnd& end) {
 /// An association is hidden with its ends, or it would refer to what cannot be had.
 bool isServed(const CmpiManagedInstance& instance) {
     return instance.visible() && std::ranges::all_of(instance.getEnds(), [](const AssociationEnd& end) {
-               return !end.instance() || end.instance()->visible();
+               return end.instance() == nullptr || end.instance()->visible();
            });
 }
 
@@ -65,7 +65,7 @@ CmpiManagedInstanceCollection::~CmpiManagedInstanceCollection() {
 
 CmpiManagedInstance& CmpiManagedInstanceCollection::createInstance(std::unique_ptr<CmpiManagedInstance> instance) {
     for (const AssociationEnd& end : instance->getEnds()) {
-        if (end.instance() && !_byAddress.contains(end.instance())) {
+        if (end.instance() != nullptr && !_byAddress.contains(end.instance())) {
             throw CmpiStatus(CMPI_RC_ERROR_SYSTEM, "the " + std::string(end.role()) + " of a " +
                                                        instance->getClassName().str() + " is not in the collection");
         }

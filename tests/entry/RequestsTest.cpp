@@ -129,7 +129,7 @@ TEST(Requests, WorkDeliversWhileSubscribedAndTheEndReachesTheProviderOnce) {
     EXPECT_NE(only(host.work())["IndicationIdentifier"], first["IndicationIdentifier"]);
     host.unsubscribe();
     EXPECT_THAT(host.work(), IsEmpty());
-    EXPECT_EQ(valuesOf(host.finish().indications, "EventID"), Value({"2"}));
+    EXPECT_EQ(only(host.finish().indications)["EventID"], "2");
 }
 
 TEST(Requests, TheTimerGoesOnAfterAFailedRunAndIsJoinedBeforeTheCleanup) {
