@@ -23,7 +23,7 @@ public:
     bool MatchAndExplain(const Instance& instance, std::ostream* explanation) const {
         std::ostringstream differences;
         _compare(instance, differences);
-        if (explanation && !differences.view().empty()) {
+        if (explanation != nullptr && !differences.view().empty()) {
             *explanation << "which differs:" << differences.view();
         }
         return differences.view().empty();

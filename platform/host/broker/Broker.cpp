@@ -54,19 +54,21 @@ CMPIContext* prepareAttachThread(const CMPIBroker*, const CMPIContext* context) 
 // Attaching and detaching are not guarded: the one comes before the thread has an arena, the other ends it.
 
 CMPIStatus attachThread(const CMPIBroker*, const CMPIContext* context) noexcept {
-    if (!isValid(context) || !contentsOf(context).attachable) {
+    BrokerObject<CMPIContext>* object = findObject(context);
+    if (!object || !object->contents.attachable) {
         return {CMPI_RC_ERR_INVALID_HANDLE, nullptr};
     }
-    contentsOf(context).attachable = false;
-    contentsOf(context).attachment = std::make_unique<Arena>();
+    object->contents.attachable = false;
+    object->contents.attachment = std::make_unique<Arena>();
     return {CMPI_RC_OK, nullptr};
 }
 
 CMPIStatus detachThread(const CMPIBroker*, const CMPIContext* context) noexcept {
-    if (!Arena::current() || !isValid(context) || contentsOf(context).attachment.get() != Arena::current()) {
+    BrokerObject<CMPIContext>* object = findObject(context);
+    if (!object || !Arena::current() || object->contents.attachment.get() != Arena::current()) {
         return {CMPI_RC_ERR_INVALID_HANDLE, nullptr};
     }
-    delete &objectOf(context);
+    delete object;
     return {CMPI_RC_OK, nullptr};
 }
 

@@ -60,19 +60,20 @@ struct BrokerObject final : ArenaObject {
     ContentsOf<Handle> contents;
 };
 
-/// Whether this broker made the handle, and as this kind.
+/// Null unless this broker made the handle, and as this kind.
 template <class Handle>
-bool isValid(const Handle* handle) noexcept {
-    return handle && handle->ft == Kind<Handle>::table();
+BrokerObject<Handle>* findObject(const Handle* handle) noexcept {
+    const bool isOurs = handle != nullptr && handle->ft == Kind<Handle>::table();
+    return isOurs ? static_cast<BrokerObject<Handle>*>(handle->hdl) : nullptr;
 }
 
-/// Throws CimError for a handle that is not valid.
+/// Throws CimError where findObject gives null.
 template <class Handle>
 BrokerObject<Handle>& objectOf(const Handle* handle) {
-    if (!isValid(handle)) {
-        throw CimError(CMPI_RC_ERR_INVALID_HANDLE, "an object is NULL or of the wrong kind");
+    if (BrokerObject<Handle>* object = findObject(handle)) {
+        return *object;
     }
-    return *static_cast<BrokerObject<Handle>*>(handle->hdl);
+    throw CimError(CMPI_RC_ERR_INVALID_HANDLE, "an object is NULL or of the wrong kind");
 }
 
 template <class Handle>

@@ -30,7 +30,7 @@ Instance instanceOf(const VKR::HypervisorIdentity& identity, std::size_t number,
 
 bool names(const ObjectPath& path, const Instance& instance) {
     const Value* id = path.keys.find(kKey);
-    return id && path.keys.size() == 1 && toText(*id) == toText(instance.path.keys[0].value);
+    return id != nullptr && path.keys.size() == 1 && toText(*id) == toText(instance.path.keys[0].value);
 }
 
 } // namespace

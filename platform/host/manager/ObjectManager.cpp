@@ -84,8 +84,8 @@ public:
     bool classPathIsA(const ObjectPath& path, std::string_view className) override {
         const Registration* registration = _manager._registry.find(path.nameSpace, path.className);
         const auto isAsked = [className](std::string_view name) { return sameName(name, className); };
-        return isAsked(path.className) ||
-               (registration && registration->indication && std::ranges::any_of(kIndicationParents, isAsked));
+        return isAsked(path.className) || (registration != nullptr && registration->indication &&
+                                           std::ranges::any_of(kIndicationParents, isAsked));
     }
 
 private:

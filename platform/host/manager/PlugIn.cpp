@@ -158,7 +158,7 @@ void PlugIn::serve(const Request& request, const Results& results) {
     case Operation::ReferenceNames:
         return ask(associations, &CMPIAssociationMIFT::referenceNames, resultClass, role);
     case Operation::InvokeMethod:
-        CMPIArgs* out = make<CMPIArgs>({});
+        auto* out = make<CMPIArgs>({});
         ask(interfaces().method, &CMPIMethodMIFT::invokeMethod, request.method.c_str(), make<CMPIArgs>(request.values),
             out);
         if (results.onOutputArguments) {
