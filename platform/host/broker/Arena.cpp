@@ -10,9 +10,10 @@ thread_local Arena* currentArena = nullptr;
 } // namespace
 
 ArenaObject::~ArenaObject() {
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): it does not see that a deleted neighbour has left the ring.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete): it does not see that a deleted neighbour has left the ring.
     _previous->_next = _next;
     _next->_previous = _previous;
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 }
 
 Arena::Arena() : _outer(std::exchange(currentArena, this)) {}
