@@ -18,7 +18,8 @@ CmpiInstance VKR_OperatingSystem::getInstance() const {
     CmpiInstance instance = makeInstance();
     addKeyProperty(instance, "CSName");
     addKeyProperty(instance, "CreationClassName");
-    addIfRead(instance, "Name", data(), &Data::getHostOSName);
+    // Also when the name cannot be read: some object managers make an instance's path from its key properties.
+    addKeyProperty(instance, "Name");
     addIfRead(instance, "ElementName", data(), &Data::getHostOSName);
     addKeyProperty(instance, "CSCreationClassName");
     instance.addProperty("OSType", osType());

@@ -183,12 +183,13 @@ TEST(OperatingSystem, PublishesItsTable) {
 
 TEST(OperatingSystem, LeavesOutWhatCannotBeRead) {
     Host host(unreadableServer());
-    EXPECT_THAT(theInstance(host, operatingSystemPath("undefined")), HasValues({{"Name", kAbsent},
+    EXPECT_THAT(theInstance(host, operatingSystemPath("undefined")), HasValues({{"Name", "undefined"},
                                                                                 {"ElementName", kAbsent},
                                                                                 {"OSType", 0},
                                                                                 {"Description", kAbsent},
                                                                                 {"Version", kAbsent},
                                                                                 {"OtherTypeDescription", kAbsent}}));
+    expectConsistentModel(host);
 }
 
 TEST(OperatingSystem, SharesItsTypeWithTheProvidersIdentity) {
