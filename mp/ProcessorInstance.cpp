@@ -39,7 +39,7 @@ std::string ProcessorInstance::identifier() const {
 ProcessorStatus ProcessorInstance::readStatus() const {
     const MPEnabledState enabled = readOr(_source.record, &MPMRADataObject::getMPEnabled, MPEnabledState::Disabled);
     const NicStatus nic = _source.mpMRA->getUpdatedNicStatus(_source.record);
-    logger().info("nicCond from mpMRA is %d", toInt(nic));
+    logger().info("nicCond from mpMRA is %d", asInt(nic));
 
     if (enabled == MPEnabledState::Disabled) {
         return {enabled, nic, Status::OK, Status::Unknown, nullptr};
