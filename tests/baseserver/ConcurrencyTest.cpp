@@ -1,5 +1,4 @@
-// The base server under requests on several threads, which vkr-host's commands cannot express. It tells most in a
-// build with VKR_SANITIZE=thread.
+// The base server under requests on several threads, which vkr-host's commands cannot express.
 #include "FlatPath.h"
 #include "MachineBuilder.h"
 #include "ObjectManager.h"
@@ -49,9 +48,13 @@ int expectStatusOfOneMoment(ObjectManager& manager) {
 TEST(BaseServerConcurrency, CreatesOnceAndSendsEachEventOnce) {
     alarm(120); // A deadlock ends the process.
     // The hardware turns up while the requests are under way, so that they race with the creation.
+    // It has no firmware: a creation that just missed the system would find that, and be the last.
     const Sandbox sandbox(Machine::bare().set({{"ComputerSystem", kAbsent}, {"SystemFirmware", kAbsent}}));
-    const Machine later = Machine::bare().setComputerSystem(
-        {{"ShutdownCause", 1}, {"PostErrOccurred", true}, {"SolutionName", std::string(100, 'x')}});
+    const Machine later =
+        Machine::bare()
+            .set({{"SystemFirmware", kAbsent}})
+            .setComputerSystem(
+                {{"ShutdownCause", 1}, {"PostErrOccurred", true}, {"SolutionName", std::string(100, 'x')}});
     setenv("VKR_MACHINE", sandbox.machineFile().c_str(), 1);
     setenv("VKR_STATE_DIR", sandbox.stateDirectory().c_str(), 1);
     setenv("VKR_WORKER_TIMER", "0", 1);

@@ -78,6 +78,7 @@ TEST_F(MPIncluded, RequestsThatChangeNothingSayWhy) {
         {{"mi", memberPath(3), kExclude}, 6},
         {{"mi", processorPath(2), kExclude}, 7},
         {{"mi", member, "Other:boolean=false"}, 4},
+        {{"mi", member, "Included:boolean=null"}, 4},
         {{"mi", member, "Included:string=false"}, 4},
         {{"mi", member, "Included:uint8=0"}, 4},
         {{"mi", member, kExclude, "--properties", "Member,Included"}, 4},
