@@ -18,8 +18,7 @@ CmpiInstance VKR_OperatingSystem::getInstance() const {
     CmpiInstance instance = makeInstance();
     addKeyProperty(instance, "CSName");
     addKeyProperty(instance, "CreationClassName");
-    // Also when the name cannot be read: some object managers make an instance's path from its key properties.
-    addKeyProperty(instance, "Name");
+    addIfRead(instance, "Name", data(), &Data::getHostOSName);
     addIfRead(instance, "ElementName", data(), &Data::getHostOSName);
     addKeyProperty(instance, "CSCreationClassName");
     instance.addProperty("OSType", osType());
