@@ -23,7 +23,7 @@ struct ControllerModel {
     const VKR_VXSCSIProtocolController* protocolController = nullptr;
     const VKR_VXStoragePool* storagePool = nullptr;
     std::vector<const VKR_VXISASSCSIProtocolEndpoint*> initiatorEndpoints;
-    std::vector<const VKR_VXDriveCage*> driveCages;
+    std::vector<const VKR_VXDriveCage*> driveCagePaths;
     DiskPaths diskPaths;
     MembershipLinks links;
 };

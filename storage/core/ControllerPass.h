@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 namespace VKR {
 
@@ -32,14 +31,10 @@ struct ControllerPass {
         return *instances.front();
     }
 
-    /// For a class of which an element has one instance at most.
-    template <class T>
-    auto byIdentity() const {
-        std::unordered_map<decltype(identityOf(std::declval<T>())), const T*> index;
-        for (const T* instance : all<T>()) {
-            index.emplace(identityOf(*instance), instance);
-        }
-        return index;
+    bool elementsCameOrWent() const {
+        return !changes.newEnclosures.empty() || !changes.removedEnclosures.empty() ||
+               !changes.newPhysicalDisks.empty() || !changes.removedPhysicalDisks.empty() ||
+               !changes.newLogicalDisks.empty() || !changes.removedLogicalDisks.empty();
     }
 
     /// False only when no reading of any drive or logical drive has changed. The change masks would not do: ids, member

@@ -8,7 +8,7 @@
 
 namespace VKR {
 
-void ElementFactory::createAllEnclosureInstances(const EnclosureList& enclosures) {
+void ElementFactory::_createAllEnclosureInstances(const EnclosureList& enclosures) {
     _logger.info("_createAllEnclosureInstances");
     for (const VorplexArrayEnclosure& enclosure : enclosures) {
         createEnclosure(enclosure);
@@ -31,13 +31,13 @@ void ElementFactory::createEnclosure(const VorplexArrayEnclosure& enclosure) {
     }
 
     const auto& cage = _made.make<VKR_VXDriveCage>(_model.controller, enclosure);
-    _model.driveCages.push_back(&cage);
+    _model.driveCagePaths.push_back(&cage);
     const auto& cageLocation = _made.make<VKR_VXDriveCageLocation>(_model.controller, enclosure);
     _made.make<VKR_VXDriveCageDriveCageLocation>(cage, cageLocation);
     _made.make<VKR_VXStorageEnclosureDriveCage>(box, cage);
 }
 
-void ElementFactory::createAllPhysicalDiskInstances(const PhysicalDiskList& disks) {
+void ElementFactory::_createAllPhysicalDiskInstances(const PhysicalDiskList& disks) {
     _logger.info("_createAllPhysicalDiskInstances");
     logMadeCount();
     logNonSpareCount();
@@ -113,7 +113,7 @@ void ElementFactory::createDiskFirmware(const VorplexArrayPhysicalDisk& disk, co
 
 void ElementFactory::createDiskPackage(const VorplexArrayPhysicalDisk& disk, const VKR_VXDiskDrive& drive) {
     const auto& package = _made.make<VKR_VXDiskPhysicalPackage>(_model.controller, disk);
-    for (const VKR_VXDriveCage* cage : _model.driveCages) {
+    for (const VKR_VXDriveCage* cage : _model.driveCagePaths) {
         if (driveCageHoldsPackage(*cage, package)) {
             _made.make<VKR_VXDriveCageDiskPhysicalPackage>(*cage, package);
         }
@@ -123,7 +123,7 @@ void ElementFactory::createDiskPackage(const VorplexArrayPhysicalDisk& disk, con
     _made.make<VKR_VXDiskPhysicalPackageDiskDriveLocation>(package, location);
 }
 
-void ElementFactory::createAllLogicalDiskInstances(const LogicalDiskList& logicalDisks) {
+void ElementFactory::_createAllLogicalDiskInstances(const LogicalDiskList& logicalDisks) {
     _logger.info("_createAllLogicalDiskInstances");
     logMadeCount();
     logSpareCount();

@@ -14,9 +14,9 @@ public:
     ElementFactory(const Logger& logger, ControllerModel& model, NewInstances& made)
         : _logger(logger), _model(model), _made(made) {}
 
-    void createAllEnclosureInstances(const EnclosureList& enclosures);
-    void createAllPhysicalDiskInstances(const PhysicalDiskList& disks);
-    void createAllLogicalDiskInstances(const LogicalDiskList& logicalDisks);
+    void _createAllEnclosureInstances(const EnclosureList& enclosures);
+    void _createAllPhysicalDiskInstances(const PhysicalDiskList& disks);
+    void _createAllLogicalDiskInstances(const LogicalDiskList& logicalDisks);
 
     /// The target port and endpoint of one path, linked to each other and to the array system.
     const VKR_VXTSASSCSIProtocolEndpoint& createTarget(const VorplexArrayPhysicalDisk& disk,

@@ -20,15 +20,33 @@ std::vector<T*> instancesOn(ControllerRef controller, const CmpiManagedInstanceC
     return instances;
 }
 
-// The identity of the element that an instance stands for, under which the hardware's lists find it.
+// The identity of the element that an instance stands for. Where all instances are matched with all elements, look it
+// up in the hardware's list, which is indexed, and leave the predicates below to short searches.
 inline DiskIdentity identityOf(const DriveInstance& instance) {
     return {instance.getSerialNumber(), instance.getEnclosureBoxNumber(), instance.getBay()};
 }
-inline VorplexArrayEnclosure::Identity identityOf(const EnclosureInstance& instance) {
-    return instance.getEnclosureBoxNumber();
-}
 inline VorplexArrayLogicalDisk::Identity identityOf(const LogicalDriveInstance& instance) {
     return instance.getSerialNumber();
+}
+
+/// By serial number; without one, by box and bay, and then only a drive that has none either.
+inline bool physicalDiskMatches(const VorplexArrayPhysicalDisk& disk, const std::string& serialNumber, int box,
+                                int bay) {
+    // The first test only saves time: a drive that matches has this serial number or this bay.
+    return (disk.getSerialNumber() == serialNumber || disk.getBay() == bay) &&
+           disk.identity() == DiskIdentity(serialNumber, box, bay);
+}
+
+inline bool diskMatches(const VorplexArrayPhysicalDisk& disk, const DriveInstance& instance) {
+    return physicalDiskMatches(disk, instance.getSerialNumber(), instance.getEnclosureBoxNumber(), instance.getBay());
+}
+
+inline bool enclosureHasBoxNumber(const VorplexArrayEnclosure& enclosure, std::uint32_t box) {
+    return enclosure.getEnclosureBoxNumber() == box;
+}
+
+inline bool enclosureMatches(const VorplexArrayEnclosure& enclosure, const EnclosureInstance& instance) {
+    return enclosureHasBoxNumber(enclosure, instance.getEnclosureBoxNumber());
 }
 
 inline bool driveCageHoldsPackage(const EnclosureInstance& cage, const DriveInstance& package) {

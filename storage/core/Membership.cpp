@@ -6,14 +6,11 @@
 #include <algorithm>
 
 namespace VKR {
-namespace {
 
-const VKR_VXStorageExtent* extentOfId(const std::vector<Member>& members, int id) {
+const Member* memberWithId(const std::vector<Member>& members, int id) {
     const auto found = std::ranges::find(members, id, [](const Member& member) { return member.path.disk.getId(); });
-    return found == members.end() ? nullptr : found->path.extent;
+    return found == members.end() ? nullptr : &*found;
 }
-
-} // namespace
 
 void DiskPaths::add(const VorplexArrayPhysicalDisk& disk, const VKR_VXStorageExtent& extent) {
     const bool isSpare = disk.getConfiguration() == DiskConfiguration::Spare;
@@ -45,8 +42,9 @@ Membership DiskPaths::membershipOf(const VorplexArrayLogicalDisk& logicalDisk) c
 
     for (Member& spare : members.spares) {
         const int replacedId = logicalDisk.getReplacedDiskID(spare.path.disk.getId());
-        if (replacedId != VorplexArrayLogicalDisk::kNoDisk) {
-            spare.replacedExtent = extentOfId(members.data, replacedId);
+        const Member* replaced = memberWithId(members.data, replacedId);
+        if (replacedId != VorplexArrayLogicalDisk::kNoDisk && replaced != nullptr) {
+            spare.replacedExtent = replaced->path.extent;
         }
     }
     return members;
@@ -98,9 +96,8 @@ AddedLinks MembershipLinks::linkMembers(const VorplexArrayLogicalDisk& logicalDi
     }
     for (const Member& spare : members.spares) {
         require<VKR_VXSpareExtentStorageRedundancySet>(*spare.path.extent, *set, made);
-        if (spare.replacedExtent &&
-            require<VKR_VXSpareExtentStorageExtent>(*spare.path.extent, *spare.replacedExtent, made)) {
-            ++added.replacementLinks;
+        if (spare.replacedExtent) {
+            require<VKR_VXSpareExtentStorageExtent>(*spare.path.extent, *spare.replacedExtent, made);
         }
     }
     for (const Member& member : members.data) {

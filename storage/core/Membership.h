@@ -39,6 +39,9 @@ struct Membership {
     std::vector<Member> spares;
 };
 
+/// Null when none of them has that drive id.
+const Member* memberWithId(const std::vector<Member>& members, int id);
+
 /// The data drives and the spares of one controller.
 class DiskPaths {
 public:
@@ -60,7 +63,6 @@ private:
 struct AddedLinks {
     bool redundancySet = false;
     int setDataLinks = 0;
-    int replacementLinks = 0;
 };
 
 /// One controller's links from extents to pool, volumes, redundancy sets and replaced drives. Callers ask for the links

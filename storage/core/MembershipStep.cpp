@@ -2,13 +2,24 @@
 // does, so the links that are missing get made and those left over are the ones to remove.
 #include "ControllerPass.h"
 
+#include <unordered_map>
+
 namespace VKR {
 namespace {
+
+template <class T>
+auto byIdentity(const ControllerPass& pass) {
+    std::unordered_map<VorplexArrayLogicalDisk::Identity, const T*> index;
+    for (const T* instance : pass.all<T>()) {
+        index.emplace(identityOf(*instance), instance);
+    }
+    return index;
+}
 
 /// How a logical drive's members differ from those before the pass. This is for the log; no link depends on it.
 struct MemberChanges {
     bool any = false;
-    int activatedSpares = 0;
+    std::vector<int> activatedSpareIds;
     int deactivatedSpares = 0;
 };
 
@@ -26,7 +37,8 @@ MemberChanges logMemberChanges(const ControllerPass& pass, std::size_t position)
     pass.logger.info("new physicals for logical %zu: %zu", position, added.size());
     pass.logger.info("removed physicals for logical %zu: %zu", position, removed.size());
 
-    MemberChanges changes{.any = !added.empty() || !removed.empty()};
+    MemberChanges changes;
+    changes.any = !added.empty() || !removed.empty();
     const auto stayed = [&](const VorplexArrayPhysicalDisk& disk) {
         return counterpart != nullptr && previous.find(disk.identity()) != nullptr &&
                current.find(disk.identity()) != nullptr;
@@ -42,14 +54,18 @@ MemberChanges logMemberChanges(const ControllerPass& pass, std::size_t position)
             pass.logger.info("spare state change physical for logical %zu: %s", position,
                              disk.getSerialNumber().c_str());
             changes.any = true;
-            const bool standsIn = logicalDisk.getReplacedDiskID(disk.getId()) != VorplexArrayLogicalDisk::kNoDisk;
-            ++(standsIn ? changes.activatedSpares : changes.deactivatedSpares);
+            if (logicalDisk.getReplacedDiskID(disk.getId()) == VorplexArrayLogicalDisk::kNoDisk) {
+                ++changes.deactivatedSpares;
+            } else {
+                changes.activatedSpareIds.push_back(disk.getId());
+            }
         }
     }
     return changes;
 }
 
-void logRelinking(const Logger& logger, const MemberChanges& changes, const AddedLinks& added) {
+void logRelinking(const Logger& logger, const MemberChanges& changes, const Membership& members,
+                  const AddedLinks& added) {
     const auto repeat = [&](int times, const char* line) {
         for (int i = 0; i < times; ++i) {
             logger.info("%s", line);
@@ -60,11 +76,14 @@ void logRelinking(const Logger& logger, const MemberChanges& changes, const Adde
         logger.info("create new redundancy set ");
     }
     repeat(added.setDataLinks, "create new redundancy set data storage extent");
-    for (int i = 0; i < changes.activatedSpares; ++i) {
+    for (const int id : changes.activatedSpareIds) {
         logger.info("found active path");
         logger.info("got spared disk id");
+        const Member* spare = memberWithId(members.spares, id);
+        if (spare != nullptr && spare->replacedExtent != nullptr) {
+            logger.info("found spared disk path, create instance");
+        }
     }
-    repeat(added.replacementLinks, "found spared disk path, create instance");
 }
 
 void relink(ControllerPass& pass, const VorplexArrayLogicalDisk& logicalDisk, const MemberChanges& changes,
@@ -83,19 +102,18 @@ void relink(ControllerPass& pass, const VorplexArrayLogicalDisk& logicalDisk, co
     }
     const AddedLinks added =
         pass.model.links.linkMembers(logicalDisk, members, volume, set, pass.pending.instancesToAdd);
-    logRelinking(pass.logger, changes, added);
+    logRelinking(pass.logger, changes, members, added);
 }
 
 } // namespace
 
 void loadMembership(ControllerPass& pass) {
-    if (!pass.disksChanged()) {
+    if (!pass.elementsCameOrWent() && !pass.disksChanged()) {
         return;
     }
     pass.model.links.adopt(pass.collection);
     for (const auto* extent : pass.all<VKR_VXStorageExtent>()) {
         if (const VorplexArrayPhysicalDisk* disk = pass.changes.currentPhysicalDisks.find(identityOf(*extent))) {
-            pass.logger.info("found current disk path");
             pass.model.diskPaths.add(*disk, *extent);
         }
     }
@@ -110,8 +128,8 @@ void followMembership(ControllerPass& pass) {
         return;
     }
 
-    const auto volumes = pass.byIdentity<VKR_VXStorageVolume>();
-    const auto sets = pass.byIdentity<VKR_VXStorageRedundancySet>();
+    const auto volumes = byIdentity<VKR_VXStorageVolume>(pass);
+    const auto sets = byIdentity<VKR_VXStorageRedundancySet>(pass);
     for (std::size_t position = 0; position < logicalDisks.size(); ++position) {
         const VorplexArrayLogicalDisk& logicalDisk = logicalDisks[position];
         const MemberChanges changes = Logger::infoEnabled() ? logMemberChanges(pass, position) : MemberChanges();

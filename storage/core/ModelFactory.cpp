@@ -157,19 +157,19 @@ private:
 
         logMadeCount();
         _logger.info("before _createAllEnclosureInstances");
-        factory.createAllEnclosureInstances(hardware.getLastAllEnclosures());
+        factory._createAllEnclosureInstances(hardware.getLastAllEnclosures());
         publish();
 
         _logger.info("before _createAllPhysicalDiskInstances");
         logDiskPathCounts();
-        factory.createAllPhysicalDiskInstances(hardware.getLastAllPhysicalDisks());
+        factory._createAllPhysicalDiskInstances(hardware.getLastAllPhysicalDisks());
         _logger.info("after _createAllPhysicalDiskInstances");
         logDiskPathCounts();
         publish();
 
         _logger.info("before _createAllLogicalDiskInstances");
         logDiskPathCounts();
-        factory.createAllLogicalDiskInstances(hardware.getLastLogicalDisks());
+        factory._createAllLogicalDiskInstances(hardware.getLastLogicalDisks());
         _logger.info("after _createAllLogicalDiskInstances");
         logMadeCount();
         logDiskPathCounts();
@@ -197,8 +197,8 @@ void createArrayCollection(CmpiManagedInstanceCollection& collection, const Cmpi
 
 } // namespace
 
-void cmpiManagedInstanceFactory(const Logger& logger, InternalVorplexArrayControllerMRA* library,
-                                CmpiManagedInstanceCollection& collection) {
+void _cmpiManagedInstanceFactory(const Logger& logger, InternalVorplexArrayControllerMRA* library,
+                                 CmpiManagedInstanceCollection& collection) {
     logger.info("_cmpiManagedInstanceFactory");
     const CmpiObjectPath computerSystem = VKRUtil::getComputerSystemPath();
     VorplexArrayController* hardware = library ? library->getFirstData() : nullptr;
@@ -212,7 +212,7 @@ void cmpiManagedInstanceFactory(const Logger& logger, InternalVorplexArrayContro
         const ControllerRef controller{number, hardware};
         primeSnapshot(logger, *hardware);
         ControllerFactory(logger, collection, controller).createAll(computerSystem);
-        createViewClassInstances(logger, controller, collection);
+        _createViewClassInstances(logger, controller, collection);
     }
     createArrayCollection(collection, computerSystem);
 }

@@ -25,6 +25,15 @@ PhysicalPaths gainedPaths(const ControllerPass& pass, std::size_t position) {
     return gained;
 }
 
+template <class T>
+const T& instanceOf(const VorplexArrayPhysicalDisk& disk, const std::vector<T*>& instances) {
+    const auto found = std::ranges::find_if(instances, [&](const T* each) { return diskMatches(disk, *each); });
+    if (found == instances.end()) {
+        throw CmpiStatus(CMPI_RC_ERROR_SYSTEM, std::string("a drive has no ") + T::kClassName);
+    }
+    return **found;
+}
+
 Targets targetsOf(const VKR_VXDiskDrive& drive, const CmpiManagedInstanceCollection& collection) {
     Targets targets;
     for (const CmpiManagedInstance* association : collection.associationsOf(drive)) {
@@ -56,6 +65,8 @@ void linkTarget(ControllerPass& pass, const Target& target, const VKR_VXDiskDriv
         pass.logger.info("found IPE to associate");
         pass.pending.instancesToAdd.make<VKR_VXSCSIInitiatorTargetLogicalUnitPath>(**initiator, target, extent);
     }
+    pass.logger.info("found disk drive to associate");
+    pass.logger.info("found SE to associate");
     pass.pending.instancesToAdd.make<VKR_VXDiskDriveTSASSCSIProtocolEndpoint>(drive, target);
 }
 
@@ -68,21 +79,22 @@ void followPathChanges(ControllerPass& pass) {
     }
     pass.model.arraySystem = &pass.only<VKR_VXArraySystem>();
     ElementFactory factory(pass.logger, pass.model, pass.pending.instancesToAdd);
-    const auto drives = pass.byIdentity<VKR_VXDiskDrive>();
-    const auto extents = pass.byIdentity<VKR_VXStorageExtent>();
+    const auto drives = pass.all<VKR_VXDiskDrive>();
+    const auto extents = pass.all<VKR_VXStorageExtent>();
 
     for (std::size_t position = 0; position < disks.size(); ++position) {
         const VorplexArrayPhysicalDisk& disk = disks[position];
-        const VKR_VXDiskDrive& drive = *drives.at(disk.identity());
-        const Targets targets = targetsOf(drive, pass.collection);
         const PhysicalPaths gained = gainedPaths(pass, position);
+        if (gained.empty()) {
+            continue;
+        }
+        const VKR_VXDiskDrive& drive = instanceOf(disk, drives);
+        const Targets targets = targetsOf(drive, pass.collection);
         const auto path =
             std::ranges::find_if(gained, [&](const auto& each) { return !hasTargetOn(targets, each.getPort()); });
         if (path != gained.end()) {
             const Target& target = factory.createTarget(disk, *path, freePathNumber(targets));
-            pass.logger.info("found disk drive to associate");
-            pass.logger.info("found SE to associate");
-            linkTarget(pass, target, drive, *extents.at(disk.identity()));
+            linkTarget(pass, target, drive, instanceOf(disk, extents));
         }
     }
 }

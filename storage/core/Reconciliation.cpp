@@ -8,10 +8,17 @@
 namespace VKR {
 namespace {
 
-bool anyElementCameOrWent(const ControllerChanges& changes) {
-    return !changes.newEnclosures.empty() || !changes.removedEnclosures.empty() || !changes.newPhysicalDisks.empty() ||
-           !changes.removedPhysicalDisks.empty() || !changes.newLogicalDisks.empty() ||
-           !changes.removedLogicalDisks.empty();
+// Whether the instance stands for one of the elements.
+bool isAmong(const DriveInstance& instance, const PhysicalDiskList& disks) {
+    return disks.find(identityOf(instance)) != nullptr;
+}
+
+bool isAmong(const LogicalDriveInstance& instance, const LogicalDiskList& logicalDisks) {
+    return logicalDisks.find(identityOf(instance)) != nullptr;
+}
+
+bool isAmong(const EnclosureInstance& instance, const EnclosureList& enclosures) {
+    return std::ranges::any_of(enclosures, [&](const auto& each) { return enclosureMatches(each, instance); });
 }
 
 /// Finds what the new elements will be linked to.
@@ -28,10 +35,15 @@ void findLinkEnds(ControllerPass& pass) {
         model.initiatorEndpoints.push_back(endpoint);
     }
     for (const auto* cage : pass.all<VKR_VXDriveCage>()) {
-        if (pass.changes.currentEnclosures.find(identityOf(*cage)) != nullptr) {
+        if (isAmong(*cage, pass.changes.currentEnclosures)) {
             pass.logger.info("found current vxDriveCage");
-            model.driveCages.push_back(cage);
+            model.driveCagePaths.push_back(cage);
         }
+    }
+    // The extents of the drives that stay are in the model already.
+    const std::size_t staying = pass.changes.currentPhysicalDisks.size() - pass.changes.newPhysicalDisks.size();
+    for (std::size_t i = 0; i < staying; ++i) {
+        pass.logger.info("found current disk path");
     }
 }
 
@@ -42,7 +54,7 @@ void removeInstances(ControllerPass& pass, const ElementList<Element>& removed, 
         return;
     }
     for (const T* instance : pass.all<T>()) {
-        if (!removed.find(identityOf(*instance))) {
+        if (!isAmong(*instance, removed)) {
             continue;
         }
         if (what) {
@@ -86,17 +98,17 @@ void createNewElements(ControllerPass& pass) {
     ElementFactory factory(pass.logger, pass.model, made);
 
     pass.logger.info("calling createEnclosure");
-    factory.createAllEnclosureInstances(pass.changes.newEnclosures);
+    factory._createAllEnclosureInstances(pass.changes.newEnclosures);
     pass.logger.info("return from create enclosures");
     pass.pending.instancesToAdd.takeFrom(made);
 
     pass.logger.info("calling createPhysical");
-    factory.createAllPhysicalDiskInstances(pass.changes.newPhysicalDisks);
+    factory._createAllPhysicalDiskInstances(pass.changes.newPhysicalDisks);
     pass.logger.info("return from create physical");
     pass.pending.instancesToAdd.takeFrom(made);
 
     pass.logger.info("calling createLogical");
-    factory.createAllLogicalDiskInstances(pass.changes.newLogicalDisks);
+    factory._createAllLogicalDiskInstances(pass.changes.newLogicalDisks);
     pass.logger.info("return from create logical");
     pass.pending.instancesToAdd.takeFrom(made);
 }
@@ -104,7 +116,7 @@ void createNewElements(ControllerPass& pass) {
 } // namespace
 
 void reconcileElements(ControllerPass& pass) {
-    if (!anyElementCameOrWent(pass.changes)) {
+    if (!pass.elementsCameOrWent()) {
         return;
     }
     findLinkEnds(pass);

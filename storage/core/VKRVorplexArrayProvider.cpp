@@ -32,7 +32,7 @@ VKRVorplexArrayProvider::VKRVorplexArrayProvider(const CmpiBroker& broker, const
     _logger.info("cxtor()");
     VKRPhysloc::init(kAllLocationKinds);
     _internalVXControllerMRA = internalVorplexArrayControllerMRAFactory(_logger);
-    cmpiManagedInstanceFactory(_logger, _internalVXControllerMRA.get(), _instanceCollection);
+    _cmpiManagedInstanceFactory(_logger, _internalVXControllerMRA.get(), _instanceCollection);
 }
 
 VKRVorplexArrayProvider::~VKRVorplexArrayProvider() {

@@ -34,8 +34,8 @@ void hideAll(ControllerRef controller, const CmpiManagedInstanceCollection& coll
 
 } // namespace
 
-void createViewClassInstances(const Logger& logger, ControllerRef controller,
-                              CmpiManagedInstanceCollection& collection) {
+void _createViewClassInstances(const Logger& logger, ControllerRef controller,
+                               CmpiManagedInstanceCollection& collection) {
     logger.info("_createViewClassInstances");
     const VorplexArrayControllerData data = controller.hardware->getVXData();
     collection.create<QNVC_VXController>(kViewNameSpace, controller);
@@ -46,8 +46,7 @@ void createViewClassInstances(const Logger& logger, ControllerRef controller,
     makeElementViews(logger, controller).handTo(collection);
 }
 
-void updateViewClassInstances(const Logger& logger, QNVC_VXController& controllerView,
-                              CmpiManagedInstanceCollection& collection) {
+void rescanViews(const Logger& logger, QNVC_VXController& controllerView, CmpiManagedInstanceCollection& collection) {
     const ControllerRef controller{controllerView.getControllerNumber(), &controllerView.getController()};
     const int consumed = controller.hardware->getConsumedPossibleSignificantDiskVectorChangeCount();
     if (!controllerView.needsRescan()) {

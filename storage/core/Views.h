@@ -7,12 +7,11 @@
 
 namespace VKR {
 
-void createViewClassInstances(const Logger& logger, ControllerRef controller,
-                              CmpiManagedInstanceCollection& collection);
+void _createViewClassInstances(const Logger& logger, ControllerRef controller,
+                               CmpiManagedInstanceCollection& collection);
 
 /// Replaces the controller's volume and extent views if it needs a rescan. When that fails, the old views stay and the
 /// next call tries again.
-void updateViewClassInstances(const Logger& logger, QNVC_VXController& controllerView,
-                              CmpiManagedInstanceCollection& collection);
+void rescanViews(const Logger& logger, QNVC_VXController& controllerView, CmpiManagedInstanceCollection& collection);
 
 } // namespace VKR

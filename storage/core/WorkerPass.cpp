@@ -59,11 +59,7 @@ public:
         }
         _pending.commit(_logger, _collection);
         updateStatuses();
-
-        _logger.info("::_updateViewClassInstances");
-        for (QNVC_VXController* view : _collection.instancesOf<QNVC_VXController>()) {
-            attempt([&] { updateViewClassInstances(_logger, *view, _collection); });
-        }
+        _updateViewClassInstances();
 
         for (const auto* group : _collection.instancesOf<VKR_VXStorageSpecificCollection>()) {
             _result.consolidatedStatus = group->getInstance();
@@ -93,7 +89,7 @@ private:
         _logger.info("found storage pool");
 
         const DiskSnapshot before(controller.getController());
-        // The lists say what the snapshot has consumed also when this fails.
+        // When this fails the lists stay empty and the snapshot keeps its elements, so the steps find nothing to do.
         attempt([&] { controller.manageDynamic(_indicationsEnabled, context, pass.changes); });
         logChanges(_logger, pass.changes);
         try {
@@ -120,6 +116,13 @@ private:
         }
         for (auto* set : _collection.instancesOf<VKR_VXStorageRedundancySet>()) {
             set->manageDynamic(_indicationsEnabled);
+        }
+    }
+
+    void _updateViewClassInstances() {
+        _logger.info("::_updateViewClassInstances");
+        for (QNVC_VXController* view : _collection.instancesOf<QNVC_VXController>()) {
+            attempt([&] { rescanViews(_logger, *view, _collection); });
         }
     }
 

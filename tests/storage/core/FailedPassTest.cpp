@@ -66,7 +66,7 @@ protected:
     FailedPass() {
         _library.controllers[0].plugDrive("A1");
         _library.controllers[1].plugDrive("B1");
-        cmpiManagedInstanceFactory(_logger, &_library, _collection);
+        _cmpiManagedInstanceFactory(_logger, &_library, _collection);
         _library.controllers[0].plugDrive("A2");
         _library.controllers[1].plugDrive("B2");
     }

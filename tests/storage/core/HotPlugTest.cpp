@@ -236,11 +236,19 @@ TEST_F(HotPlug, TheLogTellsWhatAPassChanged) {
     controller().setDrive(2, {{"Configuration", kSpare}}).setLogicalDrive(0, {{"SpareDisks", {2}}});
     const std::string busy = logOfPass();
     for (const char* line :
-         {"found disk TSASPort to remove", "return from create logical", "previous paths for physical 0: 1",
-          "new paths for physical 0: 1", "found IPE to associate", "new physicals for logical 0: 1",
-          "removed physicals for logical 0: 1", "found logical disk to modify ", "create new redundancy set \n"}) {
+         {"found disk TSASPort to remove", "found current disk path", "found disk drive to associate",
+          "return from create logical", "previous paths for physical 0: 1", "new paths for physical 0: 1",
+          "found IPE to associate", "new physicals for logical 0: 1", "removed physicals for logical 0: 1",
+          "found logical disk to modify ", "create new redundancy set \n"}) {
         EXPECT_THAT(busy, HasSubstr(line));
     }
+    EXPECT_LT(busy.find("found vxArraySystem"), busy.find("found current disk path"));
+    EXPECT_LT(busy.find("found IPE to associate"), busy.find("found disk drive to associate"));
+
+    controller().setDrive(2, {{"IsActiveSpare", true}}).setLogicalDrive(0, {{"Replacements", standsIn(2, 0)}});
+    const std::string spared = logOfPass();
+    EXPECT_THAT(spared, HasSubstr("found spared disk path, create instance"));
+    EXPECT_THAT(spared, Not(HasSubstr("found current disk path"))) << "no element came or went";
 }
 
 } // namespace
