@@ -3,13 +3,6 @@
 #include "Properties.h"
 
 namespace VKR {
-namespace {
-
-constexpr std::uint16_t kOwnerUpgradeable = 3;
-
-enum class ElementSoftwareStatus : std::uint16_t { Current = 2, FallBack = 4, Installed = 6 };
-
-} // namespace
 
 VKR_ComputerSystemPackage::VKR_ComputerSystemPackage(const Logger& logger, const std::string& nameSpace,
                                                      const VKR_ComputerSystemChassis& chassis,
@@ -37,7 +30,7 @@ CmpiInstance VKR_SystemElementFirmwareIdentity::getInstance() const {
     using enum ElementSoftwareStatus;
 
     CmpiInstance instance = FirmwareAssociation::getInstance();
-    instance.addProperty("UpgradeCondition", kOwnerUpgradeable);
+    instance.addProperty("UpgradeCondition", UpgradeCondition::OwnerUpgradeable);
     instance.addProperty("ElementSoftwareStatus", makeCmpiArray({Installed, _active ? Current : FallBack}));
     return instance;
 }

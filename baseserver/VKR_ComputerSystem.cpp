@@ -12,7 +12,6 @@ using Data = ComputerSystemMRADataObject;
 
 enum class ResetCapability : std::uint16_t { Disabled = 3, Enabled = 4 };
 enum class LocationIndicator : std::uint16_t { Unknown = 0, On = 2, Off = 3, Blinking = 5 };
-constexpr std::uint16_t kNotDedicated = 0;
 
 void addOwners(CmpiInstance& instance, const Data& data) {
     addIfRead(instance, "PrimaryOwnerName", data, &Data::getPrimaryOwnerName);
@@ -118,7 +117,7 @@ CmpiInstance VKR_ComputerSystem::getInstance() const {
     if (const std::optional<bool> resettable = tryRead(data, &Data::canSystemBeReset)) {
         instance.addProperty("ResetCapability", *resettable ? ResetCapability::Enabled : ResetCapability::Disabled);
     }
-    instance.addProperty("Dedicated", makeUint16Array({kNotDedicated}));
+    instance.addProperty("Dedicated", makeCmpiArray({Dedicated::NotDedicated}));
     addIdentifyingInfo(instance, data);
     addIfRead(instance, "Model", data, &Data::getSystemProductName);
     addIfRead(instance, "SerialNumber", data, &Data::getSystemSerialNumber);

@@ -4,7 +4,6 @@ namespace VKR {
 namespace {
 
 constexpr const char* kCaption = "Physical Package for this system";
-constexpr std::uint16_t kRemovalNotApplicable = 2;
 constexpr std::uint16_t kChassisFramePackage = 3;
 constexpr int kMainSystemChassis = 17;
 
@@ -46,7 +45,7 @@ CmpiInstance VKR_ComputerSystemChassis::getInstance() const {
     addIfRead<std::uint16_t>(instance, "TPMModule", data(), &Data::getTPMStatus);
     addIfRead(instance, "Version", data(), &Data::getSystemHWVersion);
     instance.addProperty("PoweredOn", true);
-    instance.addProperty("RemovalConditions", kRemovalNotApplicable);
+    instance.addProperty("RemovalConditions", RemovalConditions::NotApplicable);
     instance.addProperty("PackageType", kChassisFramePackage);
     if (chassisType) {
         instance.addProperty("ChassisPackageType", asUint16(*chassisType));

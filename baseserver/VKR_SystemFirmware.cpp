@@ -9,8 +9,6 @@ namespace {
 
 using Data = SFWMRADataObject;
 
-constexpr std::uint16_t kBiosClassification = 11;
-
 } // namespace
 
 VKR_SystemFirmware::VKR_SystemFirmware(const Logger& logger, const std::string& nameSpace, Data data, int index)
@@ -28,7 +26,7 @@ CmpiInstance VKR_SystemFirmware::getInstance() const {
     instance.addProperty("HealthState", HealthState::OK);
     instance.addProperty("Manufacturer", "QN");
     instance.addProperty("IsEntity", true);
-    instance.addProperty("Classifications", makeUint16Array({kBiosClassification}));
+    instance.addProperty("Classifications", makeCmpiArray({Classification::BIOS}));
     instance.addProperty("ClassificationDescriptions", makeStringArray({"System Firmware"}));
     instance.addProperty("OperationalStatus", makeCmpiArray({operationalStatus::OK}));
     instance.addProperty("StatusDescriptions", makeStringArray({"System Firmware Status: OK"}));

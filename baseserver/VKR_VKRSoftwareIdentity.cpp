@@ -4,7 +4,6 @@ namespace VKR {
 namespace {
 
 constexpr const char* kPackageName = "qn-vkr-limited";
-constexpr std::uint16_t kInstrumentationClassification = 5;
 
 } // namespace
 
@@ -28,7 +27,7 @@ CmpiInstance VKR_VKRSoftwareIdentity::getInstance() const {
     }
     instance.addProperty("IsEntity", true);
     instance.addProperty("Manufacturer", "Quarnell Company");
-    instance.addProperty("Classifications", makeUint16Array({kInstrumentationClassification}));
+    instance.addProperty("Classifications", makeCmpiArray({Classification::Instrumentation}));
     instance.addProperty("Status", "OK");
     addStatusProperties(instance, operationalStatus::OK, "VKR is installed properly");
     instance.addProperty("TargetOSTypes", makeCmpiArray({osType()}));

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "Association.h"
-
-#include <cstdint>
+#include "Properties.h"
 
 namespace VKR {
 
@@ -22,13 +21,11 @@ struct VKR_MPElementFirmwareIdentity final
     using Traced::Traced;
 
     CmpiInstance getInstance() const override {
-        constexpr std::uint16_t kOwnerUpgradeable = 3;
-        constexpr std::uint16_t kInstalled = 6;
-        constexpr std::uint16_t kCurrent = 2;
+        using enum ElementSoftwareStatus;
 
         CmpiInstance instance = Traced::getInstance();
-        instance.addProperty("UpgradeCondition", kOwnerUpgradeable);
-        instance.addProperty("ElementSoftwareStatus", makeUint16Array({kInstalled, kCurrent}));
+        instance.addProperty("UpgradeCondition", UpgradeCondition::OwnerUpgradeable);
+        instance.addProperty("ElementSoftwareStatus", makeCmpiArray({Installed, Current}));
         return instance;
     }
 };

@@ -6,7 +6,6 @@ namespace VKR {
 namespace {
 
 constexpr const char* kDescription = "QN Management Processor Firmware";
-constexpr std::uint16_t kClassifiedAsFirmware = 10;
 
 /// Refreshes a copy of the record, so that a request changes nothing.
 void addCurrentRelease(CmpiInstance& instance, const MPMRA& mpMRA, MPMRADataObject record) {
@@ -45,7 +44,7 @@ CmpiInstance VKR_MPFirmware::getInstance() const {
     instance.addProperty("OperationalStatus", makeCmpiArray({operationalStatus::OK}));
     instance.addProperty("StatusDescriptions", makeStringArray({"Management Processor Firmware Status: OK"}));
     addCurrentRelease(instance, *_source.mpMRA, _source.record);
-    instance.addProperty("Classifications", makeUint16Array({kClassifiedAsFirmware}));
+    instance.addProperty("Classifications", makeCmpiArray({Classification::Firmware}));
     instance.addProperty("ClassificationDescriptions", makeStringArray({kDescription}));
     return instance;
 }

@@ -12,7 +12,6 @@ namespace {
 using Record = MPMRADataObject;
 
 constexpr std::uint16_t kResetCapabilityEnabled = 4;
-constexpr std::uint16_t kDedicatedToManagement = 14;
 
 constexpr std::size_t kShownKeyCharacters = 5;
 /// Of a key this short, those would give half away.
@@ -108,7 +107,7 @@ CmpiInstance VKR_ManagementProcessor::getInstance() const {
     instance.addProperty("ResetCapability", kResetCapabilityEnabled);
     instance.addProperty("ControllerType", readOr(record, &Record::getMPType));
     addStatusLists(instance, status);
-    instance.addProperty("Dedicated", makeUint16Array({kDedicatedToManagement}));
+    instance.addProperty("Dedicated", makeCmpiArray({Dedicated::Management}));
     addIfRead(instance, "HardwareVersion", record, &Record::getMPHWVer);
     addIfRead(instance, "UniqueIdentifier", record, &Record::getMPUID);
     addNetworkProperties(instance, record);

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "Association.h"
-
-#include <cstdint>
+#include "Properties.h"
 
 namespace VKR {
 
@@ -14,15 +13,11 @@ public:
 
     CmpiInstance getInstance() const override {
         CmpiInstance instance = AssociationBase::getInstance();
-        instance.addProperty("ElementSoftwareStatus", makeUint16Array({kCurrent, kInstalled}));
-        instance.addProperty("UpgradeCondition", kOwnerUpgradeable);
+        instance.addProperty("ElementSoftwareStatus",
+                             makeCmpiArray({ElementSoftwareStatus::Current, ElementSoftwareStatus::Installed}));
+        instance.addProperty("UpgradeCondition", UpgradeCondition::OwnerUpgradeable);
         return instance;
     }
-
-private:
-    static constexpr std::uint16_t kCurrent = 2;
-    static constexpr std::uint16_t kInstalled = 6;
-    static constexpr std::uint16_t kOwnerUpgradeable = 3;
 };
 
 } // namespace VKR

@@ -6,7 +6,6 @@ namespace VKR {
 namespace {
 
 constexpr std::string_view kNotAvailable = "N/A";
-constexpr std::uint16_t kRemovalNotApplicable = 2;
 
 const char* condition(operationalStatus status) {
     switch (status) {
@@ -86,7 +85,7 @@ void addPackageProperties(CmpiInstance& instance, std::string_view description) 
     instance.addProperty("PartNumber", kNotAvailable);
     instance.addProperty("Version", kNotAvailable);
     instance.addProperty("Description", description);
-    instance.addProperty("RemovalConditions", kRemovalNotApplicable);
+    instance.addProperty("RemovalConditions", RemovalConditions::NotApplicable);
 }
 
 void addLocationCaption(CmpiInstance& instance, std::string_view caption) {

@@ -11,7 +11,6 @@
 
 namespace VKR {
 
-enum class Dedicated : std::uint16_t { NotDedicated = 0, Other = 2, Storage = 3, BlockServer = 15 };
 enum class PortType : std::uint16_t { Other = 1, Embedded = 81, PCISlot = 82, SAS = 94 };
 enum class UsageRestriction : std::uint16_t { FrontEndOnly = 2, NotRestricted = 4 };
 enum class EndpointRole : std::uint16_t { Initiator = 2, Target = 3 };

@@ -1,16 +1,11 @@
 #include "FirmwareIdentity.h"
 
-#include "OperationalStatus.h"
+#include "Properties.h"
 
 namespace VKR {
-namespace {
-
-constexpr std::uint16_t kFirmwareClassification = 10;
-
-} // namespace
 
 void addFirmwareClassification(CmpiInstance& instance, std::string_view description) {
-    instance.addProperty("Classifications", makeUint16Array({kFirmwareClassification}));
+    instance.addProperty("Classifications", makeCmpiArray({Classification::Firmware}));
     instance.addProperty("ClassificationDescriptions", makeStringArray({description}));
 }
 

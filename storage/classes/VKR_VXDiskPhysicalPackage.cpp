@@ -4,11 +4,6 @@
 #include "Properties.h"
 
 namespace VKR {
-namespace {
-
-enum class RemovalConditions : std::uint16_t { WhenOff = 3, WhenOnOrOff = 4 };
-
-} // namespace
 
 VKR_VXDiskPhysicalPackage::VKR_VXDiskPhysicalPackage(const Logger& logger, const std::string& nameSpace,
                                                      ControllerRef controller, const VorplexArrayPhysicalDisk& disk)
