@@ -24,9 +24,9 @@ CmpiObjectPath ControllerInstance::makeComponentPath(const char* keyName, std::s
                      {keyName, value}});
 }
 
-void ControllerInstance::failRequest(const char* text) const {
+void ControllerInstance::failAsGone(const char* text) const {
     logger().error("%s", text);
-    throw CmpiStatus(CMPI_RC_ERROR_SYSTEM, text);
+    throw ElementGone(text);
 }
 
 } // namespace VKR

@@ -9,6 +9,11 @@
 
 namespace VKR {
 
+/// The failure of a request to an instance whose element has left the last snapshot.
+struct ElementGone final : CmpiStatus {
+    explicit ElementGone(const char* text) : CmpiStatus(CMPI_RC_ERROR_SYSTEM, text) {}
+};
+
 /// Keeps no readings: each request reads the controller's last snapshot, which the provider's mutex guards.
 class ControllerInstance : public CmpiManagedInstance {
 public:
@@ -34,8 +39,8 @@ protected:
     /// The path of a port, endpoint or controller in the array system; `keyName` is its fourth key.
     CmpiObjectPath makeComponentPath(const char* keyName, std::string_view value) const;
 
-    /// Logs the text as an error and fails the request with it.
-    [[noreturn]] void failRequest(const char* text) const;
+    /// Logs the text as an error and throws ElementGone with it.
+    [[noreturn]] void failAsGone(const char* text) const;
 
 private:
     ControllerRef _controller;

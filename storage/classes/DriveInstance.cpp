@@ -12,7 +12,7 @@ const VorplexArrayPhysicalDisk& DriveInstance::findDrive(const char* notFoundTex
     const PhysicalDiskList& disks = getController().getLastAllPhysicalDisks();
     const int position = findPhysicalDiskInVector(getSerialNumber(), getEnclosureBoxNumber(), getBay(), disks);
     if (position < 0) {
-        failRequest(notFoundText);
+        failAsGone(notFoundText);
     }
     return disks[static_cast<std::size_t>(position)];
 }

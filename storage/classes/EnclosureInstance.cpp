@@ -22,7 +22,7 @@ const VorplexArrayEnclosure& EnclosureInstance::findEnclosure() const {
     const EnclosureList& enclosures = getController().getLastAllEnclosures();
     const int position = findEnclosureInVector(getEnclosureBoxNumber(), enclosures);
     if (position < 0) {
-        failRequest("getInstance, findEnclosureInVector could not find enclosure");
+        failAsGone("getInstance, findEnclosureInVector could not find enclosure");
     }
     return enclosures[static_cast<std::size_t>(position)];
 }

@@ -1,5 +1,7 @@
 #include "Identify.h"
 
+#include "ControllerInstance.h"
+
 #include <limits>
 
 namespace VKR {
@@ -23,10 +25,9 @@ IdentifyResult invokeIdentify(const Logger& logger, const CmpiName& method, cons
         }
         return identify(duration.as<std::uint32_t>() * kUnitsPerSecond) >= 0 ? IdentifyResult::Done
                                                                              : IdentifyResult::Failed;
+    } catch (const ElementGone&) {
+        throw;
     } catch (...) {
-        if (CmpiWrap::currentExceptionStatus().getRC() == CMPI_RC_ERROR_SYSTEM) {
-            throw;
-        }
         logger.warn(":invokeMethod Identify, failed to extract Duration arg");
         return IdentifyResult::BadCall;
     }

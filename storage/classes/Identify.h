@@ -13,8 +13,8 @@ namespace VKR {
 enum class IdentifyResult : std::uint32_t { Done = 0, Failed = 2, BadCall = 17 };
 
 /// Checks the method's name and its "Duration", then calls `identify` with the duration in the controller's unit.
-/// That returns the controller's answer, negative for a failure. Of what it throws, only CMPI_RC_ERROR_SYSTEM, by which
-/// an instance says that its element is gone, reaches the client.
+/// That returns the controller's answer, negative for a failure. Of what it throws, only ElementGone reaches the
+/// client.
 IdentifyResult invokeIdentify(const Logger& logger, const CmpiName& method, const CmpiArgs& args,
                               const std::function<int(std::uint32_t duration)>& identify);
 

@@ -19,7 +19,7 @@ const VorplexArrayLogicalDisk* LogicalDriveInstance::lastRecord() const {
 const VorplexArrayLogicalDisk& LogicalDriveInstance::findLogicalDrive() const {
     const VorplexArrayLogicalDisk* record = lastRecord();
     if (!record) {
-        failRequest("getInstance, findLogicalDiskInVector could not find logical based on serial #");
+        failAsGone("getInstance, findLogicalDiskInVector could not find logical based on serial #");
     }
     return *record;
 }

@@ -1,5 +1,6 @@
 // Instances whose drive or logical drive has left the last snapshot. The worker removes them in the same pass, so a
 // client cannot be made to meet one: these tests hold the objects themselves.
+#include "VKR_VXArraySystem.h"
 #include "VKR_VXDiskDrive.h"
 #include "VKR_VXDiskDriveFirmware.h"
 #include "VKR_VXDiskDriveLocation.h"
@@ -18,7 +19,7 @@ namespace {
 using testing::Property;
 
 /// Has nothing, and expects no request to light a drive.
-class EmptyController final : public VorplexArrayController {
+class EmptyController : public VorplexArrayController {
     VorplexArrayControllerData getVXData() const override { return {}; }
     EnclosureList getAllEnclosures() const override { return {}; }
     PhysicalDiskList getAllPhysicalDisks() const override { return {}; }
@@ -32,6 +33,11 @@ class EmptyController final : public VorplexArrayController {
         ADD_FAILURE() << "drives were lit";
         return 0;
     }
+};
+
+/// Throws the same status code that a gone element has.
+class BrokenController final : public EmptyController {
+    int identifyAllPhysicalDisks(std::uint32_t /*duration*/) override { throw CmpiStatus(CMPI_RC_ERROR_SYSTEM); }
 };
 
 auto failsWith(const std::string& text) {
@@ -81,6 +87,14 @@ TEST_F(GoneElement, IsNotIdentified) {
     EXPECT_EQ(make<VKR_VXStorageVolume>().invokeMethod("Identify", args), IdentifyResult::Failed);
     EXPECT_THAT([&] { make<VKR_VXDiskDrive>().invokeMethod("Identify", args); },
                 failsWith("invokeMethod,findPhysicalDiskInVector could not find drive based on serial # or location"));
+}
+
+TEST_F(GoneElement, IsNotConfusedWithAControllerThatThrows) {
+    BrokenController controller;
+    CmpiArgs args;
+    args.addArg("Duration", std::uint32_t{5});
+    EXPECT_EQ(VKR_VXArraySystem(Logger(), kNameSpace, {1, &controller}).invokeMethod("Identify", args),
+              IdentifyResult::BadCall);
 }
 
 TEST_F(GoneElement, HasLostItsRedundancy) {
