@@ -5,8 +5,6 @@
 namespace VKR {
 namespace {
 
-constexpr std::string_view kNotAvailable = "N/A";
-
 const char* condition(operationalStatus status) {
     switch (status) {
     case operationalStatus::OK:
@@ -88,7 +86,7 @@ void addPackageProperties(CmpiInstance& instance, std::string_view description) 
     instance.addProperty("RemovalConditions", RemovalConditions::NotApplicable);
 }
 
-void addLocationCaption(CmpiInstance& instance, std::string_view caption) {
+void addCaptions(CmpiInstance& instance, std::string_view caption) {
     instance.addProperty("Caption", caption);
     instance.addProperty("Description", caption);
     instance.addProperty("ElementName", caption);

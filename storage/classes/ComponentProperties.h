@@ -1,4 +1,4 @@
-// The properties that the systems, ports, endpoints, packages and locations of a controller share.
+// The properties that the systems, ports, endpoints, packages and locations of the storage model share.
 #pragma once
 
 #include "CmpiTypes.h"
@@ -15,10 +15,11 @@ enum class PortType : std::uint16_t { Other = 1, Embedded = 81, PCISlot = 82, SA
 enum class UsageRestriction : std::uint16_t { FrontEndOnly = 2, NotRestricted = 4 };
 enum class EndpointRole : std::uint16_t { Initiator = 2, Target = 3 };
 /// The codes of ElementLocationTagDesc and LocationInfoDesc.
-enum class LocationCode : std::uint16_t { Slot = 3, Port = 13, Placement = 19, Duplex = 22, Controller = 23 };
+enum class LocationCode : std::uint16_t { Slot = 3, Port = 13, Placement = 19, Bay = 20, Duplex = 22, Controller = 23 };
 
 /// "Other" in the value maps that have a property beside them to say what.
 inline constexpr std::uint16_t kOtherType = 1;
+inline constexpr std::string_view kNotAvailable = "N/A";
 inline constexpr const char* kVendorSpecificName = "Other Vendor Specific Name";
 
 /// The controller's operational status on CIM's scale.
@@ -46,7 +47,7 @@ std::string_view orNotAvailable(std::string_view text);
 /// PartNumber, Version, Description and RemovalConditions.
 void addPackageProperties(CmpiInstance& instance, std::string_view description);
 
-/// Caption, Description and ElementName.
-void addLocationCaption(CmpiInstance& instance, std::string_view caption);
+/// Caption, Description and ElementName, all the same.
+void addCaptions(CmpiInstance& instance, std::string_view caption);
 
 } // namespace VKR

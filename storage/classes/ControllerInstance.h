@@ -18,6 +18,7 @@ struct ElementGone final : CmpiStatus {
 class ControllerInstance : public CmpiManagedInstance {
 public:
     int getControllerNumber() const { return _controller.number; }
+    bool isOnController(int controllerNumber) const { return _controller.number == controllerNumber; }
     VorplexArrayController& getController() const { return *_controller.hardware; }
 
 protected:

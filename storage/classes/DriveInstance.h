@@ -13,7 +13,7 @@ public:
     int getBay() const { return _original.getBay(); }
 
 protected:
-    // The texts for findDrive.
+    // The texts for findDrive. They differ only in the blank after the comma.
     static constexpr const char* kNotFound =
         "getInstance, findPhysicalDiskInVector could not find drive based on serial # or location";
     static constexpr const char* kNotFoundNoBlank =

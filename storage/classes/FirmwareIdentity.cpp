@@ -4,6 +4,12 @@
 
 namespace VKR {
 
+void addIdentityText(CmpiInstance& instance, std::string_view text) {
+    instance.addProperty("Caption", text);
+    instance.addProperty("Name", text);
+    instance.addProperty("Description", text);
+}
+
 void addFirmwareClassification(CmpiInstance& instance, std::string_view description) {
     instance.addProperty("Classifications", makeCmpiArray({Classification::Firmware}));
     instance.addProperty("ClassificationDescriptions", makeStringArray({description}));

@@ -12,6 +12,8 @@ namespace VKR {
 inline constexpr const char* kStorageController = "Storage Controller";
 inline constexpr const char* kStorageDevice = "Storage Device";
 
+/// Caption, Name and Description, all the same.
+void addIdentityText(CmpiInstance& instance, std::string_view text);
 /// Classifications, which is "firmware", and ClassificationDescriptions.
 void addFirmwareClassification(CmpiInstance& instance, std::string_view description);
 /// OperationalStatus, StatusDescriptions and HealthState: firmware is always OK.

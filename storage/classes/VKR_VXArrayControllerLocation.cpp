@@ -33,7 +33,7 @@ CmpiInstance VKR_VXArrayControllerLocation::getInstance() const {
 
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    addLocationCaption(instance, caption(lastData()));
+    addCaptions(instance, caption(lastData()));
     instance.addProperty("ElementLocationTag", VKRPhysloc::physlocToHWLocation(location));
     instance.addProperty("ElementLocationTagDesc", LocationCode::Controller);
     instance.addProperty("LocationInformation", makeCmpiArray(texts));

@@ -32,7 +32,7 @@ CmpiInstance VKR_VXArraySystemLocation::getInstance() const {
 
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    addLocationCaption(instance, getControllerHWLocationStr(lastData()));
+    addCaptions(instance, getControllerHWLocationStr(lastData()));
     instance.addProperty("ElementLocationTag", VKRPhysloc::physlocToHWLocation(location));
     instance.addProperty("ElementLocationTagDesc",
                          isNullPhysloc(location) ? LocationCode::Slot : LocationCode::Controller);

@@ -1,14 +1,10 @@
 #include "VKR_VXDiskDriveLocation.h"
 
+#include "ComponentProperties.h"
 #include "Identity.h"
 #include "Properties.h"
 
 namespace VKR {
-namespace {
-
-constexpr std::uint16_t kBayTagDescription = 20;
-
-} // namespace
 
 VKR_VXDiskDriveLocation::VKR_VXDiskDriveLocation(const Logger& logger, const std::string& nameSpace,
                                                  ControllerRef controller, const VorplexArrayPhysicalDisk& disk)
@@ -25,11 +21,9 @@ CmpiInstance VKR_VXDiskDriveLocation::getInstance() const {
     const std::string text = readOr(lastData(), &Data::getModel, "UNKNOWN") + " Physical Drive - " + userLocation(disk);
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    instance.addProperty("Caption", text);
-    instance.addProperty("Description", text);
-    instance.addProperty("ElementName", text);
+    addCaptions(instance, text);
     instance.addProperty("ElementLocationTag", std::to_string(disk.getBay()));
-    instance.addProperty("ElementLocationTagDesc", kBayTagDescription);
+    instance.addProperty("ElementLocationTagDesc", LocationCode::Bay);
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include "VKR_VXDiskPhysicalPackage.h"
 
+#include "ComponentProperties.h"
 #include "Identity.h"
 #include "Properties.h"
 
@@ -26,8 +27,8 @@ CmpiInstance VKR_VXDiskPhysicalPackage::getInstance() const {
     instance.addProperty("HotSwappable", disk.getIsHotSwappable());
     instance.addProperty("RemovalConditions",
                          disk.getIsHotSwappable() ? RemovalConditions::WhenOnOrOff : RemovalConditions::WhenOff);
-    instance.addProperty("PartNumber", "N/A");
-    instance.addProperty("Version", "N/A");
+    instance.addProperty("PartNumber", kNotAvailable);
+    instance.addProperty("Version", kNotAvailable);
     instance.addProperty("Description", "Vorplex Array Disk Drive Physical Package");
     return instance;
 }

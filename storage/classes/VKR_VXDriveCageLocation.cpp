@@ -34,7 +34,7 @@ CmpiInstance VKR_VXDriveCageLocation::getInstance() const {
 
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    addLocationCaption(instance, "Drive Cage");
+    addCaptions(instance, "Drive Cage");
     addIfNotEmpty(instance, "ElementLocationTag", duplexName(enclosure.getDuplexLocation()));
     instance.addProperty("ElementLocationTagDesc", LocationCode::Duplex);
     instance.addProperty("LocationInformation", makeCmpiArray(ports));

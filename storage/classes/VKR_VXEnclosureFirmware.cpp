@@ -1,6 +1,5 @@
 #include "VKR_VXEnclosureFirmware.h"
 
-#include "ComponentProperties.h"
 #include "FirmwareIdentity.h"
 #include "Properties.h"
 
@@ -19,9 +18,7 @@ CmpiInstance VKR_VXEnclosureFirmware::getInstance() const {
     const VorplexArrayEnclosure& enclosure = findEnclosure();
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    instance.addProperty("Caption", kIdentityText);
-    instance.addProperty("Name", kIdentityText);
-    instance.addProperty("Description", kIdentityText);
+    addIdentityText(instance, kIdentityText);
     addIfNotEmpty(instance, "Manufacturer", enclosure.getManufacturer());
     addFirmwareClassification(instance, kIdentityText);
     if (!enclosure.getFWVersion().empty()) {

@@ -18,9 +18,7 @@ CmpiInstance VKR_VXFirmware::getInstance() const {
     const Data& data = lastData();
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    instance.addProperty("Caption", kIdentityText);
-    instance.addProperty("Name", kIdentityText);
-    instance.addProperty("Description", kIdentityText);
+    addIdentityText(instance, kIdentityText);
     instance.addProperty("IsEntity", true);
     addIfRead(instance, "Manufacturer", data, &Data::getManufacturer);
     addFirmwareClassification(instance, kIdentityText);

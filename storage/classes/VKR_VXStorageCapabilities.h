@@ -16,14 +16,12 @@ public:
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
 
-    /// Empty for the capabilities of the primordial pool.
-    const std::string& getArrayID() const { return _arrayId; }
-
 private:
     std::string slotText() const;
     /// The separator and the array ID, if there is one.
     std::string arraySuffix(const char* separator) const { return _arrayId.empty() ? "" : separator + _arrayId; }
 
+    /// Empty for the capabilities of the primordial pool.
     std::string _arrayId;
 };
 

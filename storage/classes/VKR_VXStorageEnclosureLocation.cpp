@@ -27,7 +27,7 @@ CmpiInstance VKR_VXStorageEnclosureLocation::getInstance() const {
     const PhysicalPaths& paths = findEnclosure().getPaths();
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    addLocationCaption(instance, pathsToUserStr(paths, kNoBay));
+    addCaptions(instance, pathsToUserStr(paths, kNoBay));
     instance.addProperty("ElementLocationTag", placementName(placementOf(pathsToPortStr(paths))));
     instance.addProperty("ElementLocationTagDesc", LocationCode::Placement);
     return instance;

@@ -16,8 +16,6 @@ public:
     CmpiObjectPath getPath() const override;
     CmpiInstance getInstance() const override;
 
-    const std::string& getArrayID() const { return _arrayId; }
-
 private:
     std::string _arrayId;
 };

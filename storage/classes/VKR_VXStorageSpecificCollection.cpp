@@ -1,5 +1,6 @@
 #include "VKR_VXStorageSpecificCollection.h"
 
+#include "ComponentProperties.h"
 #include "Properties.h"
 #include "VKR_VXArraySystem.h"
 
@@ -7,8 +8,6 @@ namespace VKR {
 namespace {
 
 using Status = operationalStatus;
-
-constexpr const char* kCaption = "Storage Array Consolidated Status";
 
 const char* describe(Status status) {
     switch (status) {
@@ -48,9 +47,7 @@ CmpiObjectPath VKR_VXStorageSpecificCollection::getPath() const {
 CmpiInstance VKR_VXStorageSpecificCollection::getInstance() const {
     CmpiInstance instance = makeInstance();
     addKeyProperties(instance);
-    instance.addProperty("Caption", kCaption);
-    instance.addProperty("Description", kCaption);
-    instance.addProperty("ElementName", kCaption);
+    addCaptions(instance, "Storage Array Consolidated Status");
     instance.addProperty("GroupOperationalStatus", makeCmpiArray({_status}));
     instance.addProperty("GroupStatusDescriptions", makeStringArray({describe(_status)}));
     return instance;

@@ -80,8 +80,8 @@ CmpiInstance VKR_VXStorageVolume::getInstance() const {
     if (volume.getPercentComplete() > 0) {
         instance.addProperty("PercentComplete", asUint16(volume.getPercentComplete()));
     }
-    logger().info("logical volume instance %d last physicals %zu", lastPosition(),
-                  volume.getLastAllPhysicalDisks().size());
+    logger().info("logical volume instance %ld last physicals %d", long{lastPosition()},
+                  static_cast<int>(volume.getLastAllPhysicalDisks().size()));
     return instance;
 }
 

@@ -16,7 +16,7 @@ namespace VKR {
 template <class T>
 std::vector<T*> instancesOn(ControllerRef controller, const CmpiManagedInstanceCollection& collection) {
     std::vector<T*> instances = collection.instancesOf<T>();
-    std::erase_if(instances, [&](const T* instance) { return instance->getControllerNumber() != controller.number; });
+    std::erase_if(instances, [&](const T* instance) { return !instance->isOnController(controller.number); });
     return instances;
 }
 
