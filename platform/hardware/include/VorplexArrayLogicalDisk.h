@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-enum class LogicalDiskStatus : std::int32_t {
+enum class VorplexArrayLogicalDiskStatusEnum : std::int32_t {
     OK = 2,
     Failed = 3,
     AllPathsFailed = 4,
@@ -23,6 +23,7 @@ enum class LogicalDiskStatus : std::int32_t {
     Rebuilding = 0x8009,
     PathFailed = 0x800D,
 };
+using LogicalDiskStatus = VorplexArrayLogicalDiskStatusEnum;
 
 enum class VorplexArrayLogicalToleranceEnum : std::int32_t {
     RAID0 = 1,
