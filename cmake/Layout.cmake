@@ -1,4 +1,5 @@
 # The build tree is laid out like an installation, so every binary finds the rest relative to itself in both.
+# What is installed sets BUILD_WITH_INSTALL_RPATH: CMake's own run path ends in an empty entry, the working directory.
 
 set(VKR_BIN_DIR bin)
 set(VKR_LIB_DIR lib)
