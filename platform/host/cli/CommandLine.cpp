@@ -71,6 +71,32 @@ CLI::Option* addText(CLI::App& app, const char* name, std::optional<std::string>
         name, [&text](const std::string& value) { text = value; }, description);
 }
 
+CLI::Option* addName(CLI::App& app, const char* option, std::optional<std::string>& name, const char* description) {
+    return addText(app, option, name, description)->type_name("NAME")->check([](const std::string& text) {
+        return isIdentifier(text) ? "" : "'" + text + "' is not a name";
+    });
+}
+
+/// Last word first, as CLI11 takes them, and without the words that it would misread.
+std::vector<std::string> forCli11(const std::vector<std::string>& words) {
+    std::vector<std::string> result;
+    for (const std::string& word : words) {
+        if (word == "++") {
+            // It would end the command, unseen.
+            throw SyntaxError("unexpected argument '++'");
+        }
+        if (word.starts_with("--") && word.find('=') == word.size() - 1) {
+            // It would take the next word for the value that "--option=" leaves empty.
+            result.push_back(word.substr(0, word.size() - 1));
+            result.emplace_back();
+        } else {
+            result.push_back(word);
+        }
+    }
+    std::ranges::reverse(result);
+    return result;
+}
+
 std::vector<std::string> propertyNames(const std::string& list) {
     std::vector<std::string> names = splitList(list);
     if (const auto bad = std::ranges::find_if_not(names, isIdentifier); bad != names.end()) {
@@ -84,6 +110,7 @@ public:
     explicit Parser(const IsAssociation& isAssociation) : _isAssociation(isAssociation) {
         // What is left over is reported by parse(), in better words than CLI11 has.
         _app.require_subcommand(0, 1)->allow_extras()->footer(kFooter);
+        _app.get_formatter()->label("SUBCOMMAND", "COMMAND");
         _app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     }
 
@@ -114,12 +141,12 @@ public:
             app.add_option("VALUES", _values, "Each of them NAME:TYPE=VALUE")->required(!takes(Method));
         }
         if (takes(AssociatorFilters)) {
-            addText(app, "--assoc-class", _request.filter.assocClass, "Only through associations of this class");
-            addText(app, "--result-role", _request.filter.resultRole, "Only results that have this role");
+            addName(app, "--assoc-class", _request.filter.assocClass, "Only through associations of this class");
+            addName(app, "--result-role", _request.filter.resultRole, "Only results that have this role");
         }
         if (takes(ReferenceFilters)) {
-            addText(app, "--result-class", _request.filter.resultClass, "Only results of this class");
-            addText(app, "--role", _request.filter.role, "Only where the instance has this role");
+            addName(app, "--result-class", _request.filter.resultClass, "Only results of this class");
+            addName(app, "--role", _request.filter.role, "Only where the instance has this role");
         }
         if (takes(Properties)) {
             addText(app, "--properties", _properties, "Only these properties; '' for none")->type_name("A,B");
@@ -128,14 +155,18 @@ public:
 
     std::optional<Command> parse(const std::vector<std::string>& words) {
         try {
-            _app.parse(std::vector<std::string>(words.rbegin(), words.rend()));
+            _app.parse(forCli11(words));
         } catch (const CLI::CallForHelp&) {
             return Help{_app.help()};
         } catch (const CLI::ParseError& error) {
             throw SyntaxError(error.what());
         }
 
-        const std::vector<CLI::App*> chosen = _app.get_subcommands();
+        // CLI11's own list of them lacks a command that follows "--".
+        const std::vector<CLI::App*> chosen = _app.get_subcommands([](CLI::App* verb) { return verb->parsed(); });
+        if (chosen.size() > 1) {
+            throw SyntaxError("only one command can be given");
+        }
         for (const std::string& word : _app.remaining(true)) {
             if (word == "--") {
                 continue;

@@ -34,7 +34,7 @@ void writeOutput(std::string_view text) {
         if (written >= 0) {
             text.remove_prefix(static_cast<std::size_t>(written));
         } else if (errno != EINTR) {
-            throw std::system_error(errno, std::generic_category(), "cannot write to standard output");
+            throw OutputError(errno, std::generic_category(), "cannot write to standard output");
         }
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <system_error>
 
 namespace VkrHost {
 
@@ -23,7 +24,12 @@ private:
 /// has arrived.
 Descriptor blockStopSignals();
 
-/// Unbuffered. Throws std::system_error when standard output takes no more.
+/// Standard output takes no more.
+struct OutputError : std::system_error {
+    using std::system_error::system_error;
+};
+
+/// Unbuffered. Throws OutputError.
 void writeOutput(std::string_view text);
 
 } // namespace VkrHost

@@ -30,7 +30,7 @@ public:
 
     virtual std::string format(const ObjectPath& path) const = 0;
     virtual std::string format(const Instance& instance) const = 0;
-    /// Throws std::system_error when standard output takes no more.
+    /// Throws OutputError when standard output takes no more.
     virtual void print(const Answer& answer) const = 0;
 };
 

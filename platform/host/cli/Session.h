@@ -13,7 +13,7 @@
 
 namespace VkrHost {
 
-/// Its operations throw std::system_error when standard output takes no more.
+/// Its operations throw OutputError when standard output takes no more.
 class Session {
 public:
     Session(const Registry& registry, const std::filesystem::path& plugInDirectory, const HostSettings& settings,

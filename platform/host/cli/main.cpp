@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <system_error>
 
@@ -20,22 +21,18 @@ void report(const std::exception& error) {
 }
 
 ExitStatus runSession(Session& session, const std::optional<Command>& command, const IsAssociation& isAssociation) {
-    try {
-        CMPIrc status = CMPI_RC_OK;
-        if (command) {
-            status = session.run(*command);
-        } else {
-            session.runLines(std::cin, isAssociation);
-        }
-        session.finish();
-        return status == CMPI_RC_OK ? Success : Failure;
-    } catch (const std::system_error& error) {
-        // A reader that has seen enough, such as head, needs no message.
-        if (error.code() != std::errc::broken_pipe) {
-            report(error);
-        }
-        return Failure;
+    CMPIrc status = CMPI_RC_OK;
+    if (command) {
+        status = session.run(*command);
+    } else {
+        session.runLines(std::cin, isAssociation);
     }
+    session.finish();
+    // To std::cin, a failed read looks like the end of the input.
+    if (std::ferror(stdin) != 0) {
+        throw std::runtime_error("standard input cannot be read");
+    }
+    return status == CMPI_RC_OK ? Success : Failure;
 }
 
 ExitStatus run(const std::vector<std::string>& arguments) {
@@ -75,6 +72,12 @@ int main(int argc, char** argv) {
     try {
         VkrHost::reserveStandardStreams();
         return VkrHost::run({argv + 1, argv + argc});
+    } catch (const VkrHost::OutputError& error) {
+        // A reader that has seen enough, such as head, needs no message.
+        if (error.code() != std::errc::broken_pipe) {
+            VkrHost::report(error);
+        }
+        return VkrHost::Failure;
     } catch (const std::exception& error) {
         VkrHost::report(error);
         return VkrHost::BadInput;

@@ -100,6 +100,12 @@ TEST(CommandLineTest, AnEmptyPropertyListIsNotTheSameAsNone) {
     EXPECT_EQ(requestOf("ei Box").properties, std::nullopt);
     EXPECT_THAT(requestOf("ei Box --properties ''").properties, Optional(IsEmpty()));
     EXPECT_THAT(requestOf("ei --properties '' Box").properties, Optional(IsEmpty()));
+    EXPECT_THAT(requestOf("ei --properties= Box").properties, Optional(IsEmpty()));
+}
+
+TEST(CommandLineTest, ACommandMayFollowTheEndOfTheOptions) {
+    const HostOptions options = parseArguments({"--json", "--", "ei", "Box"}, noAssociations);
+    EXPECT_EQ(std::get<Request>(options.command.value()).path.className, "Box");
 }
 
 TEST(CommandLineTest, AnArgumentMayBeSpelledLikeACommand) {
@@ -125,6 +131,9 @@ TEST(CommandLineTest, SaysWhatIsWrong) {
         {"ein Box --properties A", "unknown option '--properties'"},
         {"ri Box --assoc-class A", "unknown option '--assoc-class'"},
         {"ai Box --role", "--role"},
+        {"ai Box --role ''", "--role: '' is not a name"},
+        {"rin Box --result-class root/qnv:Holds", "'root/qnv:Holds' is not a name"},
+        {"work ++", "unexpected argument '++'"},
         {"ai Box --role A --role B", "--role"},
         {R"(ei 'Box.Tag="1"')", "not a path with keys"},
         {"ei Box --properties A,,B", "'' is not a property name"},

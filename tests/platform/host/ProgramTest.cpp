@@ -89,7 +89,9 @@ TEST(ProgramTest, ABadCommandLineOrMachineFileExitsWithTwo) {
     expectRefused(Sandbox(), {"--jsn", "work"}, "unknown option '--jsn'");
     expectRefused(Sandbox(), {"subscribe", "work"}, "unexpected argument 'work'");
     expectRefused(Sandbox(), {"--json", "gi", "Box.Tag"}, "bad path 'Box.Tag'");
+    expectRefused(Sandbox(), {"--", "subscribe", "work"}, "only one command");
     expectRefused(Sandbox(), {"--machine", "", "work"}, "--machine");
+    expectRefused(Sandbox(), {"--state-dir=", "work"}, "--state-dir");
     expectRefused(Sandbox(), {"--machine", "/nowhere.json", "work"}, "/nowhere.json");
 
     Machine machine = Machine::example();
