@@ -40,7 +40,7 @@ MI* createMI(const char* factory, MI* (Interface::*getMI)(), const CMPIBroker* b
         if (!provider) {
             return nullptr;
         }
-        provider->initialize(CmpiContext(context));
+        provider->initialize(CmpiBroker(broker), CmpiContext(context));
         return (provider->*getMI)();
     } catch (const CmpiStatus& status) {
         logger.error("%s: %s constructor threw CmpiStatus exception: %s", factory, name, status.str().c_str());

@@ -41,8 +41,9 @@ public:
     virtual CmpiBroker getBroker() const = 0;
     virtual int getProviderMode() const { return 0; }
 
-    /// Comes with each factory call, of which some object managers make one for every class.
-    virtual void initialize(const CmpiContext&) {}
+    /// Comes with each factory call, of which some object managers make one for every class. After a terminating
+    /// cleanup it means that the provider is loaded again, perhaps with another broker, and the library never left.
+    virtual void initialize(const CmpiBroker&, const CmpiContext&) {}
     /// Comes once for each interface. CMPI_RC_DO_NOT_UNLOAD refuses an unload that is not terminating.
     virtual CMPIrc cleanup(const CmpiContext&, bool /*terminating*/) { return CMPI_RC_OK; }
 

@@ -20,14 +20,19 @@ AutostartDecorator::AutostartDecorator(const CmpiBroker& broker, const Logger& l
       _autoStart(_served.createInstance(std::move(autoStart))) {}
 
 AutostartDecorator::~AutostartDecorator() {
-    stopTimer();
+    stop();
 }
 
-void AutostartDecorator::initialize(const CmpiContext& context) {
-    ProviderDecorator::initialize(context);
+void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext& context) {
+    ProviderDecorator::initialize(broker, context);
 
     const std::scoped_lock lock(_timerMutex);
-    if (_stopped || _timer.joinable() || !Settings::workerTimer()) {
+    // The run that a cleanup is waiting for may itself have caused this call, so it must not wait in turn.
+    if (_state == State::Stopping) {
+        return;
+    }
+    _state = State::Loaded;
+    if (_timer.joinable() || !Settings::workerTimer()) {
         return;
     }
     const CmpiInstance settings = _autoStart.getInstance();
@@ -36,7 +41,7 @@ void AutostartDecorator::initialize(const CmpiContext& context) {
     };
     const Schedule schedule{duration("WorkerPollIntervalStagger"), duration("WorkerPollInterval")};
     _timer = std::thread([this, schedule](auto threadContext) { runTimer(*threadContext, schedule); },
-                         std::make_unique<CmpiWrap::CmpiThreadContext>(getBroker(), context));
+                         std::make_unique<CmpiWrap::CmpiThreadContext>(broker, context));
 }
 
 void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule) {
@@ -55,20 +60,25 @@ void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Sc
 
 bool AutostartDecorator::sleepFor(std::chrono::milliseconds duration) {
     std::unique_lock lock(_timerMutex);
-    return !_wake.wait_for(lock, duration, [this] { return _stopped; });
+    return !_wake.wait_for(lock, duration, [this] { return _state == State::Stopping; });
 }
 
-void AutostartDecorator::stopTimer() {
-    std::thread timer;
-    {
-        const std::scoped_lock lock(_timerMutex);
-        _stopped = true;
-        timer = std::move(_timer);
+bool AutostartDecorator::stop() {
+    std::unique_lock lock(_timerMutex);
+    if (_state == State::Stopped) {
+        return false;
     }
+    _state = State::Stopping;
+    std::thread timer = std::move(_timer);
+    lock.unlock();
+
     _wake.notify_all();
     if (timer.joinable()) {
         timer.join();
     }
+    lock.lock();
+    _state = State::Stopped;
+    return true;
 }
 
 CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating) {
@@ -76,11 +86,7 @@ CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating)
         return CMPI_RC_DO_NOT_UNLOAD;
     }
     const std::scoped_lock lock(_cleanupMutex);
-    if (std::exchange(_cleanedUp, true)) {
-        return CMPI_RC_OK;
-    }
-    stopTimer();
-    return ProviderDecorator::cleanup(context, terminating);
+    return stop() ? ProviderDecorator::cleanup(context, terminating) : CMPI_RC_OK;
 }
 
 bool AutostartDecorator::isAutoStartClass(const CmpiObjectPath& path) const {

@@ -19,10 +19,10 @@ public:
                        ProviderFactory makeNext);
     ~AutostartDecorator() override;
 
-    /// Starts the timer, unless the settings forbid it or it has been started before.
-    void initialize(const CmpiContext& context) override;
+    /// Starts the timer, unless the settings forbid it or it is running.
+    void initialize(const CmpiBroker& broker, const CmpiContext& context) override;
     /// An idle provider is still watching the hardware, so only a terminating call unloads it. The first ends the
-    /// timer and reaches the provider; later ones do nothing.
+    /// timer and reaches the provider; later ones do nothing, until the provider is initialised again.
     CMPIrc cleanup(const CmpiContext& context, bool terminating) override;
 
     void enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
@@ -40,11 +40,14 @@ private:
         std::chrono::milliseconds interval;
     };
 
+    enum class State { Loaded, Stopping, Stopped };
+
     bool isAutoStartClass(const CmpiObjectPath& path) const;
     void runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule);
     /// False when the timer was stopped meanwhile.
     bool sleepFor(std::chrono::milliseconds duration);
-    void stopTimer();
+    /// False when that has been done already.
+    bool stop();
 
     CmpiManagedInstanceCollection _served;
     const CmpiManagedInstance& _autoStart;
@@ -52,11 +55,10 @@ private:
 
     /// Held through the terminating cleanup, so that a second one does not return while the thread still runs.
     std::mutex _cleanupMutex;
-    bool _cleanedUp = false;
 
     std::mutex _timerMutex;
     std::condition_variable _wake;
-    bool _stopped = false;
+    State _state = State::Loaded;
     std::thread _timer;
 };
 

@@ -12,6 +12,7 @@ namespace VKR {
 class CollectionProvider : public Provider {
 public:
     CmpiBroker getBroker() const override { return VKRUtil::getBroker(); }
+    void initialize(const CmpiBroker& broker, const CmpiContext&) override { VKRUtil::setBroker(broker); }
 
     void enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
                            CmpiObjectPathResult& result) override;

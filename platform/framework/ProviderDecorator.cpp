@@ -3,7 +3,7 @@
 namespace VKR {
 
 ProviderDecorator::ProviderDecorator(const CmpiBroker& broker, const Logger& logger, ProviderFactory makeNext)
-    : _broker(broker), _logger(logger), _next(makeNext(broker, logger)) {}
+    : _logger(logger), _next(makeNext(broker, logger)) {}
 
 CMPIrc ProviderDecorator::cleanup(const CmpiContext& context, bool terminating) {
     CMPIrc answer = CMPI_RC_OK;

@@ -9,9 +9,11 @@ namespace VKR {
 
 class ProviderDecorator : public Provider {
 public:
-    CmpiBroker getBroker() const override { return _broker; }
+    CmpiBroker getBroker() const override { return _next->getBroker(); }
     int getProviderMode() const override { return _next->getProviderMode(); }
-    void initialize(const CmpiContext& context) override { _next->initialize(context); }
+    void initialize(const CmpiBroker& broker, const CmpiContext& context) override {
+        _next->initialize(broker, context);
+    }
     CMPIrc cleanup(const CmpiContext& context, bool terminating) override;
 
     void enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
@@ -58,7 +60,6 @@ protected:
     const Logger& logger() const { return _logger; }
 
 private:
-    CmpiBroker _broker;
     Logger _logger;
     std::unique_ptr<Provider> _next;
 };

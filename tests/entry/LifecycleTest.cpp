@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <dlfcn.h>
 #include <future>
 #include <thread>
@@ -12,10 +13,14 @@ namespace {
 using VkrHost::Call;
 using VkrHost::make;
 
-template <class MI>
-MI* create(const char* factoryName, const char* providerName) {
+const TestBroker& lastingBroker() {
     // Providers live as long as the process, and so must their broker.
     static auto& broker = *new TestBroker;
+    return broker;
+}
+
+template <class MI>
+MI* create(const char* factoryName, const char* providerName, const TestBroker& broker = lastingBroker()) {
     using Factory = MI* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
     const auto factory = reinterpret_cast<Factory>(dlsym(dlopen(LAB_LIBRARY, RTLD_NOW), factoryName));
     const Call call;
@@ -67,6 +72,19 @@ TEST(Lifecycle, AnIdleUnloadIsRefusedAndATerminatingOneWakesTheTimer) {
     EXPECT_EQ(cleanup(methods, false), CMPI_RC_DO_NOT_UNLOAD);
     EXPECT_EQ(cleanup(instances, true), CMPI_RC_OK);
     EXPECT_EQ(cleanup(methods, true), CMPI_RC_OK);
+}
+
+TEST(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewBroker) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    for (TestBroker& broker : std::array<TestBroker, 2>()) {
+        auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAb", broker);
+        Call::check(mi->ft->enableIndications(mi, Call().context()));
+        for (int waited = 0; broker.indications == 0 && waited < 30'000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_GT(broker.indications, 0) << "the timer does not run";
+        EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+    }
 }
 
 TEST(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {

@@ -3,23 +3,25 @@
 
 #include "Broker.h"
 
+#include <atomic>
 #include <map>
 #include <string>
 
-/// Serves no class and drops indications. A thread needs a VkrHost::Call to use it.
+/// Serves no class and only counts indications. A thread needs a VkrHost::Call to use it.
 class TestBroker final : private VkrHost::UpCalls {
 public:
     const CMPIBroker* handle() const { return _broker.handle(); }
 
     /// From a class to its parent.
     std::map<std::string, std::string> parents;
+    std::atomic<int> indications = 0;
 
 private:
     void request(const VkrHost::Request& request, const VkrHost::Results&) override {
         throw VkrHost::CimError(CMPI_RC_ERR_INVALID_CLASS, request.path.className);
     }
 
-    void deliverIndication(std::string_view, const VkrHost::Instance&) override {}
+    void deliverIndication(std::string_view, const VkrHost::Instance&) override { ++indications; }
 
     bool classPathIsA(const VkrHost::ObjectPath& path, std::string_view className) override {
         const auto parent = parents.find(path.className);
