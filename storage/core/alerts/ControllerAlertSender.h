@@ -9,7 +9,7 @@ namespace VKR {
 struct ControllerAlert {
     std::int32_t controllerIndex = 0;
     std::int32_t slot = 0;
-    /// The controller's reason for disabling its cache; 0 when it gives none.
+    /// Why the controller disabled its cache. The data-access library has no such reading, so it stays 0: no error.
     std::uint16_t acceleratorErrorSource = 0;
     std::string firmwareVersion;
     std::string location;
