@@ -1,6 +1,7 @@
 #include "VorplexArrayPhysicalDisk.h"
 
 #include "Counterpart.h"
+#include "Properties.h"
 #include "TextTable.h"
 
 ChangeMask<DiskChange> VorplexArrayPhysicalDisk::compare(const PhysicalDiskList& last, unsigned& index) const {
@@ -48,7 +49,7 @@ const char* VorplexArrayPhysicalDisk::SSDWearStatusToStr(SSDWearStatus status) {
 }
 
 std::string VorplexArrayPhysicalDisk::diskLastFailureReasonToStr(DiskFailureReason reason) {
-    return reason == DiskFailureReason::None ? "None" : "Failure Code " + std::to_string(toInt(reason));
+    return reason == DiskFailureReason::None ? "None" : "Failure Code " + std::to_string(VKR::asInt(reason));
 }
 
 int findPhysicalDiskInVector(const std::string& serialNumber, int enclosureBoxNumber, int bay,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 std::string pathsToUserStr(const PhysicalPaths& paths, int bay) {
     if (paths.empty()) {

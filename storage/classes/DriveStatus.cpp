@@ -1,5 +1,7 @@
 #include "DriveStatus.h"
 
+#include "Properties.h"
+
 namespace VKR {
 namespace {
 
@@ -14,7 +16,7 @@ StatusReport unknown() {
 }
 
 StatusReport::Detail detail(DiskStatus status, const char* text) {
-    return {toUint16(status), text};
+    return {asUint16(status), text};
 }
 
 const char* extendedText(DiskStatus status) {

@@ -20,7 +20,7 @@ StatusReport reportStatus(LogicalDiskStatus status) {
         return {HealthState::CriticalFailure, Status::Error, kFailed};
     case LogicalDiskStatus::AllPathsFailed:
         return {HealthState::CriticalFailure, Status::Error, kFailed,
-                StatusReport::Detail{toUint16(LogicalDiskStatus::PathFailed),
+                StatusReport::Detail{asUint16(LogicalDiskStatus::PathFailed),
                                      "Logical Disk has had a failure on all of the paths to its physical drives."}};
     default:
         break;
@@ -30,7 +30,7 @@ StatusReport reportStatus(LogicalDiskStatus status) {
     }
     const std::string text = VorplexArrayLogicalDisk::statusToStr(status);
     return {HealthState::Degraded, Status::Degraded, "Logical Disk is degraded",
-            StatusReport::Detail{toUint16(status), "Logical Disk Extended Status: " + text}};
+            StatusReport::Detail{asUint16(status), "Logical Disk Extended Status: " + text}};
 }
 
 bool isRebuilding(LogicalDiskStatus status) {

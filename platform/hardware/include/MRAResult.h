@@ -5,9 +5,7 @@
 // A factory returns null when its hardware is absent or cannot be read, and logs why it cannot.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <type_traits>
 
 inline constexpr int kMRAOk = 0;
 inline constexpr int kMRAFailed = 1;
@@ -21,17 +19,4 @@ int deliverReading(const std::optional<T>& reading, T& out) {
     }
     out = *reading;
     return kMRAOk;
-}
-
-template <class Enum>
-concept MRAEnumeration = std::is_enum_v<Enum>;
-
-/// The number of an enumeration's value, for log lines and traps.
-constexpr int toInt(MRAEnumeration auto value) {
-    return static_cast<int>(value);
-}
-
-/// Its low 16 bits, which is how a raw value is published.
-constexpr std::uint16_t toUint16(MRAEnumeration auto value) {
-    return static_cast<std::uint16_t>(value);
 }

@@ -3,7 +3,6 @@
 
 #include "ChangeMask.h"
 #include "ElementList.h"
-#include "MRAResult.h"
 #include "VorplexArrayPhysicalPath.h"
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 #include "ChangeMask.h"
 #include "DiskIdentity.h"
 #include "ElementList.h"
-#include "MRAResult.h"
 #include "VorplexArrayDiskStatistics.h"
 #include "VorplexArrayPhysicalPath.h"
 

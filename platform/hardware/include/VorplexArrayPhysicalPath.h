@@ -1,8 +1,6 @@
 // One route from a controller port to an enclosure or a drive.
 #pragma once
 
-#include "MRAResult.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace VKR::Simulation {
@@ -67,7 +68,8 @@ void read(const Node& node, T& out) {
     out = readInteger<T>(node);
 }
 
-template <MRAEnumeration Enum>
+template <class Enum>
+requires std::is_enum_v<Enum>
 void read(const Node& node, Enum& out) {
     out = static_cast<Enum>(readInteger<std::underlying_type_t<Enum>>(node));
 }
