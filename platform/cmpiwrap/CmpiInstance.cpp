@@ -5,7 +5,8 @@
 namespace CmpiWrap {
 namespace {
 
-constexpr std::size_t kUsualPropertyCount = 12;
+/// Enough for all but a few classes; growing would move every value.
+constexpr std::size_t kUsualPropertyCount = 32;
 
 } // namespace
 

@@ -5,7 +5,7 @@
 
 namespace CmpiWrap {
 
-void NamedValues::set(CmpiName name, CmpiData value) {
+void NamedValues::set(CmpiName&& name, CmpiData&& value) {
     const auto known = std::ranges::find(_values, name, &NamedValue::name);
     if (known != _values.end()) {
         known->value = std::move(value);

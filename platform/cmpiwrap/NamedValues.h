@@ -16,7 +16,7 @@ struct NamedValue {
 class NamedValues {
 public:
     /// A name that is there already keeps its place and gets the new value.
-    void set(CmpiName name, CmpiData value);
+    void set(CmpiName&& name, CmpiData&& value);
     /// Null when the name is not there.
     const CmpiData* find(const CmpiName& name) const;
 

@@ -43,6 +43,10 @@ std::size_t safeCharacterLength(std::string_view text) {
 } // namespace
 
 bool isWireSafe(std::string_view text) {
+    // Every text that is sent comes through here, and nearly all are plain.
+    if (std::ranges::all_of(text, [](char c) { return isAscii(c) && c >= ' '; })) {
+        return true;
+    }
     while (!text.empty()) {
         const std::size_t length = safeCharacterLength(text);
         if (length == 0) {
