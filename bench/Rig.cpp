@@ -8,8 +8,11 @@ namespace {
 std::filesystem::path loadedCopy(const std::filesystem::path& directory) {
     std::filesystem::path copy = directory / "plugin.so";
     std::filesystem::copy_file(STORAGE_PLUGIN, copy);
-    if (!dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-        throw std::runtime_error(dlerror());
+    // The original first: it finds the data-access library relative to itself, which the copy could not.
+    for (const char* library : {STORAGE_PLUGIN, copy.c_str()}) {
+        if (!dlopen(library, RTLD_NOW | RTLD_LOCAL)) {
+            throw std::runtime_error(dlerror());
+        }
     }
     return copy;
 }
