@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <list>
@@ -17,7 +18,7 @@ using VkrHost::ObjectPath;
 using VkrHost::Operation;
 using VkrTest::Machine;
 
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 constexpr int kSmallDrives = 64;
 constexpr int kLargeControllers = 4;
 constexpr int kLargeDrivesEach = 256;
@@ -26,17 +27,17 @@ ObjectPath drives() {
     return {"root/qnv", "VKR_VXDiskDrive"};
 }
 
-/// Keeps each benchmark's median time, for each item where it counts items.
-class Medians final : public benchmark::ConsoleReporter {
+/// Keeps each benchmark's best time, for each item where it counts items. What else the machine does only adds to one.
+class BestTimes final : public benchmark::ConsoleReporter {
 public:
-    Medians() : ConsoleReporter(OO_None) {}
+    BestTimes() : ConsoleReporter(OO_None) {}
 
     double operator[](const std::string& name) const { return _times.at(name); }
 
 private:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median") {
+            if (run.aggregate_name == "best") {
                 const auto items = run.counters.find("items");
                 _times[run.run_name.function_name] =
                     run.GetAdjustedRealTime() / (items == run.counters.end() ? 1 : items->second.value);
@@ -50,7 +51,10 @@ private:
 
 benchmark::internal::Benchmark* add(const std::string& name, const std::function<void(benchmark::State&)>& body) {
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps it.
-    return benchmark::RegisterBenchmark(name.c_str(), body)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+    return benchmark::RegisterBenchmark(name.c_str(), body)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions)
+        ->ComputeStatistics("best", [](const std::vector<double>& times) { return std::ranges::min(times); });
 }
 
 /// A benchmark of one call, which gives the number of items that it handled.
@@ -61,7 +65,7 @@ void addRepeated(const std::string& name, const std::function<std::size_t()>& ca
             items = call();
         }
         state.counters["items"] = static_cast<double>(items);
-    })->MinTime(0.2);
+    })->MinTime(0.1);
 }
 
 class Benchmarks {
@@ -141,7 +145,7 @@ bool run() {
     benchmarks.addFor("small", small);
     Benchmarks::addLargeOnly(benchmarks.addFor("large", large), large);
 
-    Medians time;
+    BestTimes time;
     benchmark::RunSpecifiedBenchmarks(&time);
     const auto scaling = [&time](const std::string& name) { return time[name + "/large"] / time[name + "/small"]; };
     constexpr double kDriveRatio = double{kLargeControllers} * kLargeDrivesEach / kSmallDrives;
