@@ -50,7 +50,6 @@ private:
 };
 
 benchmark::internal::Benchmark* add(const std::string& name, const std::function<void(benchmark::State&)>& body) {
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps it.
     return benchmark::RegisterBenchmark(name.c_str(), body)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(kRepetitions)

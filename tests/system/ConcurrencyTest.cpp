@@ -97,7 +97,7 @@ protected:
     }
 
     void startReaders() {
-        for (const unsigned stride : {1U, 7U}) {
+        for (const std::size_t stride : {1U, 7U}) {
             keepDoing("enumerating", [this, stride](unsigned round) {
                 const VkrHost::Registration& next = _registry.all()[round * stride % _registry.all().size()];
                 if (next.instance) {
