@@ -11,8 +11,8 @@
 
 namespace VKR {
 
-/// Each plug-in defines this as ProviderChain<its provider, its auto-start class>::createProvider. Null means that the
-/// name is not the plug-in's.
+/// Each plug-in's CreateProvider.cpp defines this as ProviderChain<its provider, its auto-start class>::createProvider.
+/// Null means that the name is not the plug-in's.
 std::unique_ptr<Provider> createProvider(const CmpiBroker& broker, const std::string& name);
 
 template <class ProviderClass, class AutoStartClass>

@@ -1,7 +1,6 @@
 #include "VKRMPLiteProvider.h"
 
 #include "MPAssociations.h"
-#include "ProviderChain.h"
 #include "VKREVFilters.h"
 #include "VKR_AutoStartMP.h"
 #include "VKR_MPFirmware.h"
@@ -18,10 +17,6 @@ CmpiStatus notWritable(const CmpiName& className) {
 }
 
 } // namespace
-
-std::unique_ptr<Provider> createProvider(const CmpiBroker& broker, const std::string& name) {
-    return ProviderChain<VKRMPLiteProvider, VKR_AutoStartMP>::createProvider(broker, name);
-}
 
 VKRMPLiteProvider::VKRMPLiteProvider(const CmpiBroker& broker, const Logger& logger)
     : CollectionProvider(broker, logger) {
