@@ -6,7 +6,7 @@
 namespace VKR {
 
 CmpiObjectPath VKR_VXArrayController::getPath() const {
-    return makePath({{"CreationClassName", kClassName}, {"Name", controllerId()}});
+    return makeArrayControllerPath(lastData(), getControllerNumber());
 }
 
 CmpiInstance VKR_VXArrayController::getInstance() const {

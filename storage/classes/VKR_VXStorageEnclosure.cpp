@@ -6,7 +6,7 @@
 namespace VKR {
 
 CmpiObjectPath VKR_VXStorageEnclosure::getPath() const {
-    return makePath({{"CreationClassName", kClassName}, {"Tag", enclosureKey()}});
+    return makeStorageEnclosurePath(getControllerNumber(), original());
 }
 
 CmpiInstance VKR_VXStorageEnclosure::getInstance() const {

@@ -22,7 +22,7 @@ operationalStatus overallStatus(const VorplexArrayEnclosure& enclosure) {
 } // namespace
 
 CmpiObjectPath VKR_VXStorageEnclosureProcessor::getPath() const {
-    return makePath({{"CreationClassName", kClassName}, {"Name", enclosureKey()}});
+    return makeEnclosureProcessorPath(getControllerNumber(), original());
 }
 
 CmpiInstance VKR_VXStorageEnclosureProcessor::getInstance() const {
