@@ -10,7 +10,6 @@ namespace {
 
 using Data = ComputerSystemMRADataObject;
 
-enum class ResetCapability : std::uint16_t { Disabled = 3, Enabled = 4 };
 enum class LocationIndicator : std::uint16_t { Unknown = 0, On = 2, Off = 3, Blinking = 5 };
 
 void addOwners(CmpiInstance& instance, const Data& data) {

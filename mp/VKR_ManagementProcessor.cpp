@@ -11,8 +11,6 @@ namespace {
 
 using Record = MPMRADataObject;
 
-constexpr std::uint16_t kResetCapabilityEnabled = 4;
-
 constexpr std::size_t kShownKeyCharacters = 5;
 /// Of a key this short, those would give half away.
 constexpr std::size_t kLongestHiddenKey = 10;
@@ -104,7 +102,7 @@ CmpiInstance VKR_ManagementProcessor::getInstance() const {
 
     addLeadingProperties(instance, "QN Management Processor - ", status);
     addKeyProperties(instance);
-    instance.addProperty("ResetCapability", kResetCapabilityEnabled);
+    instance.addProperty("ResetCapability", ResetCapability::Enabled);
     instance.addProperty("ControllerType", readOr(record, &Record::getMPType));
     addStatusLists(instance, status);
     instance.addProperty("Dedicated", makeCmpiArray({Dedicated::Management}));

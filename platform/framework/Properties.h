@@ -52,6 +52,7 @@ constexpr int asInt(T value) {
 
 enum class EnabledState : std::uint16_t { Enabled = 2, Disabled = 3, NotApplicable = 5 };
 enum class RequestedState : std::uint16_t { Unknown = 0, NotApplicable = 12 };
+enum class ResetCapability : std::uint16_t { Disabled = 3, Enabled = 4 };
 enum class Dedicated : std::uint16_t { NotDedicated = 0, Other = 2, Storage = 3, Management = 14, BlockServer = 15 };
 enum class RemovalConditions : std::uint16_t { NotApplicable = 2, WhenOff = 3, WhenOnOrOff = 4 };
 enum class Classification : std::uint16_t { Instrumentation = 5, Firmware = 10, BIOS = 11 };
