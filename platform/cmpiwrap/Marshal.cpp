@@ -3,7 +3,6 @@
 #include "CmpiStatus.h"
 #include "WireText.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace CmpiWrap::Marshal {

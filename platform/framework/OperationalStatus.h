@@ -33,7 +33,6 @@ enum class HealthState : std::uint16_t {
     Unknown = 0,
     OK = 5,
     Degraded = 10,
-    MinorFailure = 15,
     MajorFailure = 20,
     CriticalFailure = 25,
 };

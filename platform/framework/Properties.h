@@ -50,7 +50,7 @@ constexpr int asInt(T value) {
     return static_cast<int>(value);
 }
 
-enum class EnabledState : std::uint16_t { Enabled = 2, Disabled = 3, NotApplicable = 5 };
+enum class EnabledState : std::uint16_t { Enabled = 2, NotApplicable = 5 };
 enum class RequestedState : std::uint16_t { Unknown = 0, NotApplicable = 12 };
 enum class ResetCapability : std::uint16_t { Disabled = 3, Enabled = 4 };
 enum class Dedicated : std::uint16_t { NotDedicated = 0, Other = 2, Storage = 3, Management = 14, BlockServer = 15 };

@@ -111,7 +111,6 @@ public:
         // What is left over is reported by parse(), in better words than CLI11 has.
         _app.require_subcommand(0, 1)->allow_extras()->footer(kFooter);
         _app.get_formatter()->label("SUBCOMMAND", "COMMAND");
-        _app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     }
 
     void addHostOptions(HostOptions& options) {

@@ -4,7 +4,6 @@
 #include "AlertSender.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
