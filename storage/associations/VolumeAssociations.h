@@ -71,7 +71,7 @@ struct VKR_VXSpareExtentStorageExtent final
     using Association::Association;
 };
 
-/// To the data drives; the spares have the class above.
+/// To the data drives; the spares have VKR_VXSpareExtentStorageRedundancySet.
 struct VKR_VXStorageRedundancySetStorageExtent final
     : Association<"VKR_VXStorageRedundancySetStorageExtent", Role<"Collection", VKR_VXStorageRedundancySet>,
                   Role<"Member", VKR_VXStorageExtent>> {

@@ -8,7 +8,7 @@ namespace VKR {
 struct ControllerRef {
     /// From 1, in the data-access library's order; fixed for the provider's life.
     int number;
-    /// Not owned; it outlives every instance.
+    /// Not owned. It goes with the provider, just before the instances do, so their destructors must not use it.
     VorplexArrayController* hardware;
 };
 

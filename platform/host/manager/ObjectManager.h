@@ -14,7 +14,7 @@
 namespace VkrHost {
 
 /// Any thread may use it, several at once; failures are thrown as CimError. A process can have only one in its life,
-/// because plug-ins stay loaded and keep the broker that they were first given.
+/// because plug-ins stay loaded: a second one would get the same providers, with the state that the first left.
 class ObjectManager {
 public:
     /// Called on whichever thread delivers, with or without a subscription.
