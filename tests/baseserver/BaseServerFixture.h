@@ -5,9 +5,6 @@
 
 namespace VkrTest {
 
-inline const std::string kSystem =
-    makePath("VKR_ComputerSystem", {{"CreationClassName", "VKR_ComputerSystem"}, {"Name", kHostName}});
-
 inline std::string firmwarePath(int index) {
     return makePath("VKR_SystemFirmware", {{"InstanceID", "QNV:VKR_SystemFirmware:" + std::to_string(index)}});
 }
@@ -28,10 +25,6 @@ inline Instances performWork(Host& host) {
     const Reply reply = host.ok({"cm", "VKR_AutoStartBaseServer", "PerformWork"});
     EXPECT_EQ(reply.returned, 0);
     return reply.indications;
-}
-
-inline HostSetup verbose() {
-    return {.variables = {{"VKR_LOG_LEVEL", "info"}}};
 }
 
 } // namespace VkrTest

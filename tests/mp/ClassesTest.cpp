@@ -255,7 +255,7 @@ TEST(MPClasses, LicenseKeyIsMaskedAndNeverLogged) {
         machine.addManagementProcessor({{"MPLicenseKey", key}});
         masked.emplace_back(published);
     }
-    Host host(machine, {.variables = {{"VKR_LOG_LEVEL", "info"}}});
+    Host host(machine, verbose());
     EXPECT_EQ(valuesOf(host.ei("VKR_ManagementProcessor"), "LicenseKey"), Value(masked));
     host.work();
     EXPECT_THAT(host.log(), AllOf(HasSubstr("nicCond from mpMRA is 2"), Not(HasSubstr("SECRET"))));

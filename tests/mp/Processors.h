@@ -18,8 +18,6 @@ inline Machine withNics(const std::vector<int>& conditions) {
     return machine;
 }
 
-inline const std::string kSystem =
-    R"(root/qnv:VKR_ComputerSystem.CreationClassName="VKR_ComputerSystem",Name="testhost")";
 inline const std::string kCollection = R"(root/qnv:VKR_MPCollection.InstanceID="QNV:VKR_MPCollection:1")";
 inline const std::string kView =
     R"(root/qnv:VKR_MPConsolidatedStatusView.InstanceID="QNV:VKR_MPConsolidatedStatusView:1")";

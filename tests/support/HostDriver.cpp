@@ -40,10 +40,7 @@ Host::~Host() {
 }
 
 Reply Host::send(const Words& command) {
-    return sendLine(lineOf(command));
-}
-
-Reply Host::sendLine(const std::string& line) {
+    const std::string line = lineOf(command);
     if (line.find('\n') != std::string::npos) {
         throw std::invalid_argument("a command is one line; Sandbox::run can pass a newline");
     }

@@ -25,6 +25,9 @@ namespace VkrTest {
 
 class SchemaCheck;
 
+inline const std::string kSystem =
+    makePath("VKR_ComputerSystem", {{"CreationClassName", "VKR_ComputerSystem"}, {"Name", kHostName}});
+
 struct Ending {
     int exitStatus;
     /// Those not read before: from the providers' cleanup, and the last ones of a watch.
@@ -42,8 +45,6 @@ public:
 
     /// Any command, whatever its status: EXPECT_EQ(host.send({"gi", path}).status, 6);
     Reply send(const Words& command);
-    /// The same for a line that is not to be quoted. It must be one that gets an answer.
-    Reply sendLine(const std::string& line);
     /// Any command that must succeed. This and the commands below throw when the status is not 0.
     Reply ok(const Words& command);
 

@@ -28,7 +28,7 @@ struct Instance {
     std::vector<Property> properties;
 
     bool has(std::string_view name) const;
-    /// EXPECT_EQ(drive["HealthState"], 5); EXPECT_EQ(drive["OperationalStatus"], Value({2}));
+    /// EXPECT_EQ(drive["HealthState"], 5); EXPECT_EQ(drive["OperationalStatus"], Value{2});
     const Value& operator[](std::string_view name) const;
     /// The names of the properties, in order.
     std::vector<std::string> names() const;

@@ -66,6 +66,11 @@ std::string Sandbox::log() const {
     return readFile(logFile());
 }
 
+std::string Sandbox::identifyLog() const {
+    const std::filesystem::path file = stateDirectory() / "identify.log";
+    return exists(file) ? readFile(file) : "";
+}
+
 Outcome Sandbox::run(const Words& arguments, const std::string& input) {
     const std::unique_ptr<ChildProcess> process = spawn(arguments);
     process->write(input);

@@ -26,6 +26,11 @@ struct HostSetup {
     std::filesystem::path prefix;
 };
 
+/// The providers log their info lines too.
+inline HostSetup verbose() {
+    return {.variables = {{"VKR_LOG_LEVEL", "info"}}};
+}
+
 /// How a host that was run once ended.
 struct Outcome {
     int exitStatus;
@@ -55,6 +60,8 @@ public:
 
     /// The standard error of every host that has run here, which is where the providers log.
     std::string log() const;
+    /// A line for each time that drives were lit.
+    std::string identifyLog() const;
 
     /// Runs a host with just these arguments to its end. A crash or a sanitizer's report fails the test.
     Outcome run(const Words& arguments, const std::string& input = {});

@@ -30,9 +30,6 @@ SchemaCheck::SchemaCheck(const std::filesystem::path& shareDirectory)
     : _mof(shareDirectory), _registry(shareDirectory) {}
 
 std::vector<std::string> SchemaCheck::newProblemsIn(const Reply& reply) {
-    if (_mof.classes().empty()) {
-        return {};
-    }
     for (const std::string& path : reply.paths) {
         checkPath(path, false);
     }

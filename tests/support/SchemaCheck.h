@@ -15,7 +15,6 @@ namespace VkrTest {
 
 class SchemaCheck {
 public:
-    /// A folder without any MOF file, such as a test plug-in's, turns the check off.
     explicit SchemaCheck(const std::filesystem::path& shareDirectory);
 
     /// Each problem is told once, however many instances have it.

@@ -13,7 +13,8 @@
 
 namespace VkrTest {
 
-/// 5, true, "text", nullptr, or a list in braces: {2}, {"a", "b"}, {}. Within a macro, write a list as Value({2, 3}).
+/// 5, true, "text", nullptr, or a list in braces: {2}, {"a", "b"}, {}. Within a macro, write a list as Value({2, 3}),
+/// but one of a single element as Value{2}: in parentheses, clang reads that as the element itself.
 /// Numbers are equal whatever their C++ types.
 class Value {
 public:

@@ -97,7 +97,7 @@ TEST(ArraySystem, RollsEverythingBehindTheControllerUp) {
 
 TEST(ArraySystem, TheTextFollowsThePresentCauseAndTheLogOnlyTheCode) {
     Machine machine = Machine::example();
-    Host host(machine, {.variables = {{"VKR_LOG_LEVEL", "info"}}, .prefix = {}});
+    Host host(machine, verbose());
     host.subscribe();
     const auto passShows = [&](const char* text) {
         const std::size_t logged = host.log().size();
@@ -133,18 +133,14 @@ protected:
         return _host.cm(makePath(kClass, {{"CreationClassName", kClass}, {"Name", system}}), "Identify", arguments);
     }
 
-    std::string identified() const {
-        const std::filesystem::path file = _host.stateDirectory() / "identify.log";
-        return exists(file) ? readFile(file) : "";
-    }
-
     Host _host{threeControllers()};
 };
 
 TEST_F(ArraySystemIdentify, LightsAllDrivesOfItsOwnController) {
     EXPECT_EQ(identify("VX2", {"Duration:uint32=5"}), 0);
     EXPECT_EQ(identify("VX1", {"Duration:uint32=429496729"}), 0);
-    EXPECT_EQ(identified(), "controller=2 drives=0,1,2 duration=50\ncontroller=1 drives=0,1 duration=4294967290\n");
+    EXPECT_EQ(_host.identifyLog(),
+              "controller=2 drives=0,1,2 duration=50\ncontroller=1 drives=0,1 duration=4294967290\n");
     EXPECT_EQ(identify("VX3", {"Duration:uint32=5"}), 2);
 }
 
@@ -155,7 +151,7 @@ TEST_F(ArraySystemIdentify, ABadDurationLightsNothing) {
     EXPECT_THAT(_host.log(), Not(HasSubstr("failed to extract")));
     EXPECT_EQ(identify("VX1", {}), 17);
     EXPECT_THAT(_host.log(), HasSubstr(":invokeMethod Identify, failed to extract Duration arg"));
-    EXPECT_EQ(identified(), "");
+    EXPECT_EQ(_host.identifyLog(), "");
 }
 
 } // namespace

@@ -7,11 +7,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-std::string identifyLog(const Host& host) {
-    const std::filesystem::path file = host.stateDirectory() / "identify.log";
-    return exists(file) ? readFile(file) : "";
-}
-
 Value identify(Host& host, const std::string& path, const std::string& duration) {
     return host.cm(path, "Identify", {"Duration:uint32=" + duration});
 }
@@ -24,10 +19,10 @@ TEST(DriveIdentify, LightsExactlyTheDrivesOfItsElement) {
     EXPECT_EQ(identify(host, only(where(drives, "DeviceID", "2-1:3")).path, "429496729"), 0);
     EXPECT_EQ(identify(host, only(where(volumes, "Name", "LD2-1")).path, "30"), 0);
     EXPECT_EQ(identify(host, only(where(volumes, "Name", "LD1-2")).path, "0"), 0);
-    EXPECT_EQ(identifyLog(host), "controller=1 drives=1 duration=50\n"
-                                 "controller=2 drives=2 duration=4294967290\n"
-                                 "controller=2 drives=0,1,2,3 duration=300\n"
-                                 "controller=1 drives=6 duration=0\n");
+    EXPECT_EQ(host.identifyLog(), "controller=1 drives=1 duration=50\n"
+                                  "controller=2 drives=2 duration=4294967290\n"
+                                  "controller=2 drives=0,1,2,3 duration=300\n"
+                                  "controller=1 drives=6 duration=0\n");
 }
 
 TEST(DriveIdentify, AVolumeLeavesOutADriveThatWasJustPulled) {
@@ -36,7 +31,7 @@ TEST(DriveIdentify, AVolumeLeavesOutADriveThatWasJustPulled) {
     machine.controller().removeDrive(1);
     host.save(machine);
     EXPECT_EQ(identify(host, host.ein("VKR_VXStorageVolume").at(0), "1"), 0);
-    EXPECT_EQ(identifyLog(host), "controller=1 drives=0,2,3 duration=10\n");
+    EXPECT_EQ(host.identifyLog(), "controller=1 drives=0,2,3 duration=10\n");
 }
 
 class DriveIdentifyFailure : public testing::TestWithParam<const char*> {};
@@ -51,7 +46,7 @@ TEST_P(DriveIdentifyFailure, ABadCallLightsNothing) {
     EXPECT_THAT(host.log(), Not(HasSubstr(kWarning)));
     EXPECT_EQ(host.cm(path, "Identify"), 17);
     EXPECT_THAT(host.log(), HasSubstr(kWarning));
-    EXPECT_EQ(identifyLog(host), "");
+    EXPECT_EQ(host.identifyLog(), "");
 }
 
 TEST_P(DriveIdentifyFailure, TheControllerRefuses) {

@@ -1,5 +1,6 @@
 // Instances whose drive or logical drive has left the last snapshot. The worker removes them in the same pass, so a
 // client cannot be made to meet one: these tests hold the objects themselves.
+#include "EmptyController.h"
 #include "VKR_VXArraySystem.h"
 #include "VKR_VXDiskDrive.h"
 #include "VKR_VXDiskDriveFirmware.h"
@@ -17,23 +18,6 @@ namespace VKR {
 namespace {
 
 using testing::Property;
-
-/// Has nothing, and expects no request to light a drive.
-class EmptyController : public VorplexArrayController {
-    VorplexArrayControllerData getVXData() const override { return {}; }
-    EnclosureList getAllEnclosures() const override { return {}; }
-    PhysicalDiskList getAllPhysicalDisks() const override { return {}; }
-    LogicalDiskList getAllLogicalDisks() const override { return {}; }
-    bool getSupportsTrellCarrierAuthentication() const override { return false; }
-    int getControllerDataCount() const override { return 0; }
-    int getDiskVectorCount() const override { return 0; }
-    int getPossibleSignificantDiskVectorChangeCount() const override { return 0; }
-    int identifyAllPhysicalDisks(std::uint32_t duration) override { return identifyPhysicalDisks({}, duration); }
-    int identifyPhysicalDisks(const PhysicalDiskList& /*disks*/, std::uint32_t /*duration*/) override {
-        ADD_FAILURE() << "drives were lit";
-        return 0;
-    }
-};
 
 /// Throws the same status code that a gone element has.
 class BrokenController final : public EmptyController {

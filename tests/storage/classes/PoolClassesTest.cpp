@@ -124,7 +124,7 @@ TEST(ArrayCollection, HasTheWorstStatusOfItsArraySystems) {
     Machine machine = Machine::bare();
     machine.addController();
     machine.addController();
-    Host host(machine, {.variables = {{"VKR_LOG_LEVEL", "info"}}});
+    Host host(machine, verbose());
     const auto collectionWith = [&](const Value& first, const Value& second) {
         machine.controller(1).set({{"ControllerOperationalStatus", first}});
         machine.controller(2).set({{"ControllerOperationalStatus", second}});

@@ -99,7 +99,7 @@ TEST(ControllerView, AsksForOneRescanAfterEachChangeOfItsOwnDrives) {
     Machine machine = Machine::bare();
     machine.addController().addDrives(1);
     machine.addController().addDrives(1);
-    Host host(machine, {.variables = {{"VKR_LOG_LEVEL", "info"}}, .prefix = {}});
+    Host host(machine, verbose());
     const auto logOfPass = [&] {
         const std::size_t logged = host.log().size();
         host.work();

@@ -161,7 +161,7 @@ TEST(VolumeClasses, StatusMap) {
 
 TEST(VolumeClasses, RedundancyIsLostWhileNoSpareIsAvailable) {
     Machine machine = Machine::example();
-    Host host(machine, {.variables = {{"VKR_LOG_LEVEL", "info"}}});
+    Host host(machine, verbose());
     const auto statusWith = [&](bool spareAvailable) {
         machine.controller().setLogicalDrive(0, {{"AtLeastOneSpareAvailable", spareAvailable}});
         host.save(machine);

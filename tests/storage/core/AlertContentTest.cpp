@@ -259,7 +259,7 @@ TEST_F(AlertContentTest, Enclosure) {
 }
 
 TEST(HeartbeatTest, IsSentOnEachPassWhileIndicationsAreEnabled) {
-    Host host(Machine::bare(), {.variables = {{"VKR_HEARTBEAT", "1"}}, .prefix = {}});
+    Host host(Machine::bare(), {.variables = {{"VKR_HEARTBEAT", "1"}}});
     const auto heartbeats = [&] { return where(host.work(), "ProviderName", "VKRVorplexArray"); };
     EXPECT_THAT(heartbeats(), testing::IsEmpty());
 

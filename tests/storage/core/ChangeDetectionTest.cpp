@@ -105,7 +105,7 @@ protected:
 
     Machine machine = smallMachine();
     ControllerBuilder controller = machine.controller();
-    Host host{machine, {.variables = {{"VKR_LOG_LEVEL", "info"}}, .prefix = {}}};
+    Host host{machine, verbose()};
     const std::string drive = drivePath("VX1", "QK600SAS-D1-0");
 };
 

@@ -1,5 +1,6 @@
 // Passes that an exception interrupts. No machine file makes the library throw, so these run on controllers of their
 // own.
+#include "EmptyController.h"
 #include "ModelFactory.h"
 #include "QNVC_VXStorageExtent.h"
 #include "VKR_VXDiskDrive.h"
@@ -14,14 +15,12 @@
 namespace VKR {
 namespace {
 
-class FlakyController final : public VorplexArrayController {
+class FlakyController final : public EmptyController {
 public:
     void plugDrive(const std::string& serialNumber) {
         _disks.emplace_back(PhysicalDiskReadings{.id = static_cast<int>(_disks.size()), .serialNumber = serialNumber});
     }
 
-    VorplexArrayControllerData getVXData() const override { return {}; }
-    EnclosureList getAllEnclosures() const override { return {}; }
     PhysicalDiskList getAllPhysicalDisks() const override { return PhysicalDiskList(_disks); }
     LogicalDiskList getAllLogicalDisks() const override {
         if (readsUntilFailure >= 0 && readsUntilFailure-- == 0) {
@@ -29,12 +28,7 @@ public:
         }
         return {};
     }
-    bool getSupportsTrellCarrierAuthentication() const override { return false; }
-    int getControllerDataCount() const override { return 0; }
     int getDiskVectorCount() const override { return static_cast<int>(_disks.size()); }
-    int getPossibleSignificantDiskVectorChangeCount() const override { return getDiskVectorCount(); }
-    int identifyAllPhysicalDisks(std::uint32_t) override { return 0; }
-    int identifyPhysicalDisks(const PhysicalDiskList&, std::uint32_t) override { return 0; }
 
     /// A pass reads the logical drives once to detect changes and once more for the views. Negative = never.
     mutable int readsUntilFailure = -1;

@@ -1,5 +1,6 @@
 // No machine file makes a read throw, so this runs the change detection on a controller of its own.
 #include "ChangeDetection.h"
+#include "EmptyController.h"
 
 #include <gtest/gtest.h>
 
@@ -15,22 +16,16 @@ VorplexArrayPhysicalDisk drive(const char* serialNumber) {
 }
 
 /// It has gained an enclosure and a drive, and fails in the last of the three reads.
-class FailingController : public VorplexArrayController {
+class FailingController : public EmptyController {
 public:
     bool fails = true;
 
-    VorplexArrayControllerData getVXData() const override { return {}; }
     EnclosureList getAllEnclosures() const override { return {VorplexArrayEnclosure(EnclosureReadings())}; }
     PhysicalDiskList getAllPhysicalDisks() const override { return {drive("old"), drive("new")}; }
     LogicalDiskList getAllLogicalDisks() const override {
         return fails ? throw std::runtime_error("no answer") : LogicalDiskList();
     }
-    bool getSupportsTrellCarrierAuthentication() const override { return false; }
-    int getControllerDataCount() const override { return 0; }
     int getDiskVectorCount() const override { return 1; }
-    int getPossibleSignificantDiskVectorChangeCount() const override { return 1; }
-    int identifyAllPhysicalDisks(std::uint32_t) override { return 0; }
-    int identifyPhysicalDisks(const PhysicalDiskList&, std::uint32_t) override { return 0; }
 };
 
 TEST(InterruptedDetectionTest, StoresNothingSoTheNextRunFindsTheSameChanges) {
