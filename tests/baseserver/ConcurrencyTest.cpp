@@ -55,8 +55,7 @@ TEST(BaseServerConcurrency, CreatesOnceAndSendsEachEventOnce) {
             .set({{"SystemFirmware", kAbsent}})
             .setComputerSystem(
                 {{"ShutdownCause", 1}, {"PostErrOccurred", true}, {"SolutionName", std::string(100, 'x')}});
-    setenv("VKR_MACHINE", sandbox.machineFile().c_str(), 1);
-    setenv("VKR_STATE_DIR", sandbox.stateDirectory().c_str(), 1);
+    sandbox.applyToThisProcess();
     setenv("VKR_WORKER_TIMER", "0", 1);
 
     std::mutex sentMutex;

@@ -1,4 +1,5 @@
 // The testbed plug-in in this process, called in the ways of real object managers that vkr-host does not have.
+#include "Sandbox.h"
 #include "TestBroker.h"
 
 #include <gmock/gmock.h>
@@ -42,7 +43,14 @@ CMPIrc cleanup(MI* mi, bool terminating) {
     return mi->ft->cleanup(mi, call.context(), terminating ? 1 : 0).rc;
 }
 
-TEST(Lifecycle, FactoriesOnManyThreadsShareOneProviderAndRefuseOtherNames) {
+class Lifecycle : public testing::Test {
+protected:
+    Lifecycle() { _sandbox.applyToThisProcess(); }
+
+    const VkrTest::Sandbox _sandbox;
+};
+
+TEST_F(Lifecycle, FactoriesOnManyThreadsShareOneProviderAndRefuseOtherNames) {
     std::vector<std::future<CMPIInstanceMI*>> calls(8);
     for (auto& call : calls) {
         call = std::async(std::launch::async, instanceMI, "Lab");
@@ -56,7 +64,7 @@ TEST(Lifecycle, FactoriesOnManyThreadsShareOneProviderAndRefuseOtherNames) {
     EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
 }
 
-TEST(Lifecycle, AFailedConstructionIsTriedAgain) {
+TEST_F(Lifecycle, AFailedConstructionIsTriedAgain) {
     setenv("LAB_FAIL_CONSTRUCTION", "status", 1);
     EXPECT_EQ(instanceMI("LAB"), nullptr);
     unsetenv("LAB_FAIL_CONSTRUCTION");
@@ -64,7 +72,7 @@ TEST(Lifecycle, AFailedConstructionIsTriedAgain) {
     EXPECT_EQ(cleanup(instanceMI("LAB"), true), CMPI_RC_OK);
 }
 
-TEST(Lifecycle, AnIdleUnloadIsRefusedAndATerminatingOneWakesTheTimer) {
+TEST_F(Lifecycle, AnIdleUnloadIsRefusedAndATerminatingOneWakesTheTimer) {
     setenv("VKR_POLL_UNIT_MS", "3600000", 1);
     CMPIInstanceMI* instances = instanceMI("lab");
     CMPIMethodMI* methods = methodMI("lab");
@@ -74,7 +82,7 @@ TEST(Lifecycle, AnIdleUnloadIsRefusedAndATerminatingOneWakesTheTimer) {
     EXPECT_EQ(cleanup(methods, true), CMPI_RC_OK);
 }
 
-TEST(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewBroker) {
+TEST_F(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewBroker) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     for (TestBroker& broker : std::array<TestBroker, 2>()) {
         auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAb", broker);
@@ -87,7 +95,7 @@ TEST(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewBro
     }
 }
 
-TEST(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
+TEST_F(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     CMPIMethodMI* mi = methodMI("lAb");
     const auto work = [mi] {
@@ -101,13 +109,15 @@ TEST(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
                                              nullptr));
         }
     };
-    const std::jthread first(work);
-    const std::jthread second(work);
-    work();
+    {
+        const std::jthread first(work);
+        const std::jthread second(work);
+        work();
+    }
     EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
 }
 
-TEST(Lifecycle, OperationsThatAProviderDoesNotOverrideAreNotSupported) {
+TEST_F(Lifecycle, OperationsThatAProviderDoesNotOverrideAreNotSupported) {
     CMPIInstanceMI* mi = instanceMI("laB");
     const Call call;
     const CMPIResult* result = make<CMPIResult>({});

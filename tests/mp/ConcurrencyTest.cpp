@@ -29,8 +29,7 @@ VkrHost::NamedValues get(ObjectManager& manager, const std::string& path) {
 TEST(MPConcurrency, NoRequestSeesHalfAChangeAndADeliveryMayComeBack) {
     alarm(120); // A deadlock ends the process.
     const Sandbox sandbox(withNics({kNicOK, kNicFailed}).setManagementProcessor(1, {{"MPSelfTestError", 1}}));
-    setenv("VKR_MACHINE", sandbox.machineFile().c_str(), 1);
-    setenv("VKR_STATE_DIR", sandbox.stateDirectory().c_str(), 1);
+    sandbox.applyToThisProcess();
     setenv("VKR_WORKER_TIMER", "0", 1);
     setenv("VKR_HEARTBEAT", "1", 1);
 

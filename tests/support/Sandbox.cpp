@@ -62,6 +62,15 @@ std::filesystem::path Sandbox::shareDirectory() const {
     return _setup.prefix / VKR_SHARE_DIR;
 }
 
+void Sandbox::applyToThisProcess() const {
+    const std::vector<std::string> environment = environmentWith(_setup.variables);
+    clearenv();
+    for (const std::string& entry : environment) {
+        const std::size_t equals = entry.find('=');
+        setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+    }
+}
+
 std::string Sandbox::log() const {
     return readFile(logFile());
 }

@@ -58,6 +58,9 @@ public:
     /// For the hosts started from now on; empty counts as unset.
     void setVariable(const std::string& name, const std::string& value) { _setup.variables[name] = value; }
 
+    /// Gives this process the same settings and no others, for code that runs in it. No other thread may run yet.
+    void applyToThisProcess() const;
+
     /// The standard error of every host that has run here, which is where the providers log.
     std::string log() const;
     /// A line for each time that drives were lit.

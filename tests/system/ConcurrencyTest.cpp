@@ -50,8 +50,7 @@ Machine server(bool troubled) {
 class Concurrency : public testing::Test {
 protected:
     Concurrency() {
-        setenv("VKR_MACHINE", _sandbox.machineFile().c_str(), 1);
-        setenv("VKR_STATE_DIR", _sandbox.stateDirectory().c_str(), 1);
+        _sandbox.applyToThisProcess();
         setenv("VKR_POLL_UNIT_MS", "1", 1);
         setenv("VKR_HEARTBEAT", "1", 1);
         setenv("VKR_PERFMON", "1", 1);

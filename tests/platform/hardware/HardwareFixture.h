@@ -3,38 +3,34 @@
 
 #include "InternalVorplexArrayControllerMRA.h"
 #include "Logger.h"
+#include "Sandbox.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 using Json = nlohmann::json;
 
 class HardwareFixture : public testing::Test {
 protected:
     HardwareFixture() {
-        std::string pattern = testing::TempDir() + "vkr-hardware-XXXXXX";
-        folder = mkdtemp(pattern.data());
+        sandbox.applyToThisProcess();
         setenv("VKR_LOG", "stderr", 1);
-        setenv("VKR_STATE_DIR", (folder / "state").c_str(), 1);
         startOver();
     }
-
-    ~HardwareFixture() override { std::filesystem::remove_all(folder); }
 
     /// The example server under a new name, since the library remembers each file that it has loaded.
     void startOver() {
         storage.reset();
-        file = folder / ("machine-" + std::to_string(++_files) + ".json");
+        file = sandbox.directory() / ("machine-" + std::to_string(++_files) + ".json");
         setenv("VKR_MACHINE", file.c_str(), 1);
-        machine = Json::parse(std::ifstream(EXAMPLE_SERVER));
+        machine = Json::parse(VkrTest::Machine::example().text());
         save();
     }
 
-    void write(const std::string& text) const { std::ofstream(file) << text; }
+    void write(const std::string& text) const { VkrTest::writeFile(file, text); }
     void save() const { write(machine.dump()); }
 
     /// The value at a JSON pointer into the machine, or into its first controller.
@@ -59,7 +55,7 @@ protected:
     }
 
     Logger logger{"test"};
-    std::filesystem::path folder;
+    VkrTest::Sandbox sandbox;
     std::filesystem::path file;
     Json machine;
     std::unique_ptr<InternalVorplexArrayControllerMRA> storage;

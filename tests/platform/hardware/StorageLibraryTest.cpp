@@ -92,13 +92,12 @@ TEST_F(StorageLibraryTest, IdentifyLeavesALineForEachCallThatSucceeds) {
     EXPECT_THAT(logOf([&] { EXPECT_LT(controller.identifyAllPhysicalDisks(10), 0); }),
                 testing::HasSubstr("identify.log"));
 
-    setenv("VKR_STATE_DIR", (folder / "state").c_str(), 1);
+    setenv("VKR_STATE_DIR", sandbox.stateDirectory().c_str(), 1);
     inController("/IdentifyFails") = true;
     save();
     EXPECT_LT(controller.identifyAllPhysicalDisks(10), 0);
 
-    std::ifstream log(folder / "state" / "identify.log");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}),
+    EXPECT_EQ(sandbox.identifyLog(),
               "controller=1 drives=0,2 duration=50\ncontroller=2 drives=7 duration=4294967290\n");
 }
 

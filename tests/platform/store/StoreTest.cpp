@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <functional>
 #include <sys/wait.h>
 #include <system_error>
@@ -63,7 +62,7 @@ int waitStatus(pid_t child) {
 class Store : public Test {
 protected:
     Store() {
-        setenv("VKR_STATE_DIR", _directory.c_str(), 1);
+        _sandbox.applyToThisProcess();
         _store = makeDataStore("Test");
     }
     ~Store() override { beforeFlush = nullptr; }
