@@ -56,7 +56,8 @@ CMPIStatus failure(const CmpiProvider& provider) noexcept {
 
 template <class Provider, class MI, class Operation>
 CMPIStatus guarded(MI* mi, const Operation& operation) noexcept {
-    auto& provider = *static_cast<Provider*>(mi->hdl);
+    // Some editions of the standard's headers declare an instance MI's handle const.
+    auto& provider = *static_cast<Provider*>(const_cast<void*>(mi->hdl));
     try {
         operation(provider);
         return {CMPI_RC_OK, nullptr};
