@@ -23,6 +23,8 @@ public:
             if (skip("Qualifier")) {
                 _mof._declaredQualifiers.insert(foldedName(name()));
                 skipThrough(";");
+            } else if (skip("instance")) {
+                readInstance();
             } else {
                 readClass();
             }
@@ -48,6 +50,54 @@ private:
             expect(";");
         }
         expect(";");
+    }
+
+    void readInstance() {
+        expect("of");
+        MofInstance instance{.className = name(), .file = _file};
+        expect("{");
+        while (!skip("}")) {
+            std::string property = name();
+            expect("=");
+            if (!instance.properties.try_emplace(property, value()).second) {
+                fail(property + " is set twice");
+            }
+            expect(";");
+        }
+        expect(";");
+        _mof._instances.push_back(std::move(instance));
+    }
+
+    MofValue value() {
+        MofValue read{.isArray = skip("{")};
+        if (!read.isArray) {
+            if (!skip("NULL")) {
+                read.elements.push_back(element());
+            }
+            return read;
+        }
+        for (bool first = true; !skip("}"); first = false) {
+            if (!first) {
+                expect(",");
+            }
+            read.elements.push_back(element());
+        }
+        return read;
+    }
+
+    /// A string, a number or a name such as TRUE.
+    std::string element() {
+        std::string found = _token;
+        if (found.starts_with('"')) {
+            if (found.find('\\') != std::string::npos) {
+                fail("escapes in values are not read");
+            }
+            found = found.substr(1, found.size() - 2);
+        } else if (found.empty() || std::isalnum(static_cast<unsigned char>(found.front())) == 0) {
+            fail("expected a value, not '" + found + "'");
+        }
+        advance();
+        return found;
     }
 
     void readMember(MofClass& declared) {

@@ -1,4 +1,5 @@
-// Reads the plain MOF that this project writes: qualifier declarations, and classes with properties and methods.
+// Reads the plain MOF that this project writes: qualifier declarations, classes with properties and methods, and
+// instances of simple values.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,19 @@ struct MofClass {
     std::filesystem::path file;
 };
 
+/// A value of an instance: a scalar has one element, NULL none. Strings are without their quotes.
+struct MofValue {
+    std::vector<std::string> elements;
+    bool isArray = false;
+};
+
+/// An "instance of", as a registration for OpenPegasus is written.
+struct MofInstance {
+    std::string className;
+    std::map<std::string, MofValue> properties;
+    std::filesystem::path file;
+};
+
 /// Names are compared exactly, so that a provider and its MOF also agree on the spelling.
 class Mof {
 public:
@@ -34,6 +48,7 @@ public:
     explicit Mof(const std::filesystem::path& directory);
 
     const std::map<std::string, MofClass>& classes() const { return _classes; }
+    const std::vector<MofInstance>& instances() const { return _instances; }
     /// In lower case, those that are used and that no file declares.
     std::set<std::string> undeclaredQualifiers() const;
 
@@ -50,6 +65,7 @@ private:
     std::vector<const MofClass*> lineage(const std::string& className) const;
 
     std::map<std::string, MofClass> _classes;
+    std::vector<MofInstance> _instances;
     std::set<std::string> _declaredQualifiers;
     std::set<std::string> _usedQualifiers;
 };
