@@ -2,12 +2,12 @@
 
 #include "Marshal.h"
 
-#include <memory>
-
 namespace CmpiWrap {
 
 using Marshal::check;
+using Marshal::forget;
 using Marshal::fromBroker;
+using Marshal::Owned;
 using Marshal::toBroker;
 
 namespace {
@@ -16,18 +16,15 @@ bool isAbsent(const CMPIStatus& status) {
     return status.rc == CMPI_RC_ERR_NOT_FOUND || status.rc == CMPI_RC_ERR_INVALID_CLASS;
 }
 
-/// Unlike other broker objects this must be released: SFCB crashes when a thread ends with one left.
-struct ReleaseEnumeration {
-    void operator()(CMPIEnumeration* enumeration) const { enumeration->ft->release(enumeration); }
-};
-
 } // namespace
 
 std::optional<CmpiInstance> CmpiMBService::getInstance(const CmpiContext& context, const CmpiObjectPath& path) const {
+    const Owned<CMPIObjectPath> asked(toBroker(_broker, path));
     CMPIStatus status{CMPI_RC_OK, nullptr};
-    const CMPIInstance* instance =
-        _broker->bft->getInstance(_broker, context.toCMPI(), toBroker(_broker, path), nullptr, &status);
+    const Owned<CMPIInstance> instance(
+        _broker->bft->getInstance(_broker, context.toCMPI(), asked.get(), nullptr, &status));
     if (isAbsent(status)) {
+        forget(status);
         return std::nullopt;
     }
     check(status, "getInstance", path.getClassName().c_str());
@@ -35,7 +32,7 @@ std::optional<CmpiInstance> CmpiMBService::getInstance(const CmpiContext& contex
         return std::nullopt;
     }
     // The path that comes back may lack its namespace or host, so the one asked for stays.
-    const CmpiInstance fetched = fromBroker(instance);
+    const CmpiInstance fetched = fromBroker(instance.get());
     CmpiInstance result(path);
     for (const auto& [name, value] : fetched.getProperties()) {
         result.addProperty(name, value);
@@ -45,11 +42,14 @@ std::optional<CmpiInstance> CmpiMBService::getInstance(const CmpiContext& contex
 
 std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& context,
                                                        const CmpiObjectPath& classPath) const {
+    const Owned<CMPIObjectPath> asked(toBroker(_broker, classPath));
     CMPIStatus status{CMPI_RC_OK, nullptr};
-    const std::unique_ptr<CMPIEnumeration, ReleaseEnumeration> found(
-        _broker->bft->enumerateInstances(_broker, context.toCMPI(), toBroker(_broker, classPath), nullptr, &status));
+    // Also SFCB crashes when a thread ends with an enumeration left.
+    const Owned<CMPIEnumeration> found(
+        _broker->bft->enumerateInstances(_broker, context.toCMPI(), asked.get(), nullptr, &status));
     check(status, "enumerateInstances", classPath.getClassName().c_str());
 
+    // Its instances belong to it.
     std::vector<CmpiInstance> instances;
     while (found && Marshal::call("hasNext", found->ft->hasNext, found.get()) != 0) {
         instances.push_back(fromBroker(Marshal::call("getNext", found->ft->getNext, found.get()).value.inst));
@@ -59,25 +59,29 @@ std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& contex
 
 CmpiData CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                      const CmpiArgs& args) const {
+    const Owned<CMPIObjectPath> called(toBroker(_broker, path));
+    const Owned<CMPIArgs> in(toBroker(_broker, args));
+    const Owned<CMPIArgs> out(toBroker(_broker, CmpiArgs()));
     CMPIStatus status{CMPI_RC_OK, nullptr};
-    const CMPIData value =
-        _broker->bft->invokeMethod(_broker, context.toCMPI(), toBroker(_broker, path), method.c_str(),
-                                   toBroker(_broker, args), toBroker(_broker, CmpiArgs()), &status);
+    const CMPIData value = _broker->bft->invokeMethod(_broker, context.toCMPI(), called.get(), method.c_str(), in.get(),
+                                                      out.get(), &status);
     check(status, "invokeMethod", method.c_str());
-    return fromBroker(value);
+    return Marshal::takeFromBroker(value);
 }
 
 void CmpiMBService::deliverIndication(const CmpiContext& context, const CmpiName& nameSpace,
                                       const CmpiInstance& indication) const {
-    check(_broker->bft->deliverIndication(_broker, context.toCMPI(), nameSpace.c_str(), toBroker(_broker, indication)),
+    const Owned<CMPIInstance> delivered(toBroker(_broker, indication));
+    check(_broker->bft->deliverIndication(_broker, context.toCMPI(), nameSpace.c_str(), delivered.get()),
           "deliverIndication", indication.getClassName().c_str());
 }
 
 bool CmpiMBService::classPathIsA(const CmpiObjectPath& classPath, const CmpiName& ancestor) const {
+    const Owned<CMPIObjectPath> asked(toBroker(_broker, classPath));
     CMPIStatus status{CMPI_RC_OK, nullptr};
-    const CMPIBoolean isA =
-        _broker->eft->classPathIsA(_broker, toBroker(_broker, classPath), ancestor.c_str(), &status);
+    const CMPIBoolean isA = _broker->eft->classPathIsA(_broker, asked.get(), ancestor.c_str(), &status);
     if (isAbsent(status)) {
+        forget(status);
         return false;
     }
     check(status, "classPathIsA", classPath.getClassName().c_str());

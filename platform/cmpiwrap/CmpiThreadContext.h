@@ -7,7 +7,9 @@
 
 namespace CmpiWrap {
 
-/// The thread is attached anew for each round of work, because only that makes every broker free what the round made.
+/// The thread is attached anew for each round of work, which makes OpenPegasus free what the round made, and a broker
+/// with a memory table frees it at the round's end. SFCB 1.3 does neither before the thread ends, so what the wrapper
+/// makes it also releases itself.
 class CmpiThreadContext {
 public:
     /// To be made inside a call from the object manager. All else, destruction too, belongs on the new thread.

@@ -4,6 +4,7 @@
 #include "WireText.h"
 
 #include <utility>
+#include <vector>
 
 namespace CmpiWrap::Marshal {
 namespace {
@@ -14,31 +15,48 @@ std::string textOf(const CMPIString* string) {
     return characters ? characters : "";
 }
 
-CMPIArray* arrayToBroker(const CMPIBroker* broker, const CmpiArray& array);
+/// The objects made to pass one value, released once the value has been copied. An array's elements go with the
+/// array, because SFCB's arrays hold them without a copy.
+class Made {
+public:
+    template <class Handle>
+    Handle* keep(Handle* object) {
+        _objects.push_back(AnyOwned(object, [](void* kept) { Release()(static_cast<Handle*>(kept)); }));
+        return object;
+    }
 
-CMPIValue valueToBroker(const CMPIBroker* broker, const CmpiData& data) {
+private:
+    using AnyOwned = std::unique_ptr<void, void (*)(void*)>;
+
+    std::vector<AnyOwned> _objects;
+};
+
+CMPIArray* arrayToBroker(const CMPIBroker* broker, const CmpiArray& array, Made& made);
+
+CMPIValue valueToBroker(const CMPIBroker* broker, const CmpiData& data, Made& made) {
     CMPIValue value{};
     if (data.getType() == CMPI_string) {
-        value.string = toBroker(broker, data.asString());
+        value.string = made.keep(toBroker(broker, data.asString()));
     } else if (data.getType() == CMPI_ref) {
-        value.ref = toBroker(broker, data.asPath());
+        value.ref = made.keep(toBroker(broker, data.asPath()));
     } else if (data.getType() == CMPI_dateTime) {
-        value.dateTime = make("newDateTimeFromChars", broker->eft->newDateTimeFromChars, broker, data.str().c_str());
+        value.dateTime =
+            made.keep(make("newDateTimeFromChars", broker->eft->newDateTimeFromChars, broker, data.str().c_str()));
     } else if ((data.getType() & CMPI_ARRAY) != 0) {
-        value.array = arrayToBroker(broker, data.asArray());
+        value.array = arrayToBroker(broker, data.asArray(), made);
     } else {
         value = data.asScalar(data.getType());
     }
     return value;
 }
 
-CMPIArray* arrayToBroker(const CMPIBroker* broker, const CmpiArray& array) {
+CMPIArray* arrayToBroker(const CMPIBroker* broker, const CmpiArray& array, Made& made) {
     const auto size = static_cast<CMPICount>(array.size());
-    CMPIArray* result = make("newArray", broker->eft->newArray, broker, size, array.getElementType());
+    CMPIArray* result = made.keep(make("newArray", broker->eft->newArray, broker, size, array.getElementType()));
     for (CMPICount i = 0; i < size; ++i) {
         const CmpiData& element = array.getElementAt(i);
         if (!element.isNull()) {
-            const CMPIValue value = valueToBroker(broker, element);
+            const CMPIValue value = valueToBroker(broker, element, made);
             check(result->ft->setElementAt(result, i, &value, element.getType()), "setElementAt");
         }
     }
@@ -57,7 +75,9 @@ void setNamed(const CMPIBroker* broker, Object* object, const char* call, Setter
         const auto* characters = reinterpret_cast<const CMPIValue*>(data.asString().c_str());
         check(setter(object, name.c_str(), characters, CMPI_chars), call, name.c_str());
     } else {
-        const CMPIValue value = valueToBroker(broker, data);
+        // What was made for the value goes once the setter has copied it.
+        Made made;
+        const CMPIValue value = valueToBroker(broker, data, made);
         check(setter(object, name.c_str(), &value, data.getType()), call, name.c_str());
     }
 }
@@ -105,6 +125,36 @@ CmpiData dateTimeFromBroker(const CMPIDateTime* time) {
     return CmpiDateTime(std::chrono::microseconds(microseconds), interval);
 }
 
+void forget(const CMPIData& data) noexcept {
+    if ((data.state & (CMPI_nullValue | CMPI_notFound | CMPI_badValue)) != 0) {
+        return;
+    }
+    const auto release = [](auto* object) {
+        if (object) {
+            Release()(object);
+        }
+    };
+    const CMPIValue& value = data.value;
+    if ((data.type & CMPI_ARRAY) != 0) {
+        release(value.array);
+    }
+    // SFCB gives a string as CMPI_chars, which is no object.
+    switch (data.type) {
+    case CMPI_string:
+        return release(value.string);
+    case CMPI_ref:
+        return release(value.ref);
+    case CMPI_dateTime:
+        return release(value.dateTime);
+    case CMPI_instance:
+        return release(value.inst);
+    case CMPI_args:
+        return release(value.args);
+    default:
+        return;
+    }
+}
+
 } // namespace
 
 void check(const CMPIStatus& status, const char* call, const char* subject) {
@@ -116,7 +166,14 @@ void check(const CMPIStatus& status, const char* call, const char* subject) {
     if (const std::string reason = textOf(status.msg); !reason.empty()) {
         message += ": " + reason;
     }
+    forget(status);
     throw CmpiStatus(status.rc, message);
+}
+
+void forget(const CMPIStatus& status) noexcept {
+    if (status.msg) {
+        Release()(status.msg);
+    }
 }
 
 CMPIString* toBroker(const CMPIBroker* broker, const std::string& text) {
@@ -125,27 +182,29 @@ CMPIString* toBroker(const CMPIBroker* broker, const std::string& text) {
 }
 
 CMPIObjectPath* toBroker(const CMPIBroker* broker, const CmpiObjectPath& path) {
-    CMPIObjectPath* result = make("newObjectPath", broker->eft->newObjectPath, broker, path.getNameSpace().c_str(),
-                                  path.getClassName().c_str());
+    Owned<CMPIObjectPath> result(make("newObjectPath", broker->eft->newObjectPath, broker, path.getNameSpace().c_str(),
+                                      path.getClassName().c_str()));
     if (!path.getHost().empty()) {
-        check(result->ft->setHostname(result, path.getHost().c_str()), "setHostname");
+        check(result->ft->setHostname(result.get(), path.getHost().c_str()), "setHostname");
     }
     for (const NamedValue& key : path.getKeys()) {
-        setNamed(broker, result, "addKey", result->ft->addKey, key);
+        setNamed(broker, result.get(), "addKey", result->ft->addKey, key);
     }
-    return result;
+    return result.release();
 }
 
 CMPIArgs* toBroker(const CMPIBroker* broker, const CmpiArgs& args) {
-    CMPIArgs* result = make("newArgs", broker->eft->newArgs, broker);
+    Owned<CMPIArgs> result(make("newArgs", broker->eft->newArgs, broker));
     for (const NamedValue& argument : args.getArgs()) {
-        setNamed(broker, result, "addArg", result->ft->addArg, argument);
+        setNamed(broker, result.get(), "addArg", result->ft->addArg, argument);
     }
-    return result;
+    return result.release();
 }
 
 CMPIInstance* toBroker(const CMPIBroker* broker, const CmpiInstance& instance, const char** properties) {
-    CMPIInstance* result = make("newInstance", broker->eft->newInstance, broker, toBroker(broker, instance.getPath()));
+    const Owned<CMPIObjectPath> path(toBroker(broker, instance.getPath()));
+    Owned<CMPIInstance> owned(make("newInstance", broker->eft->newInstance, broker, path.get()));
+    CMPIInstance* result = owned.get();
     for (const NamedValue& property : instance.getProperties()) {
         if (!properties || isListed(properties, property.name)) {
             setNamed(broker, result, "setProperty", result->ft->setProperty, property);
@@ -157,7 +216,7 @@ CMPIInstance* toBroker(const CMPIBroker* broker, const CmpiInstance& instance, c
         const char* noKeys = nullptr;
         result->ft->setPropertyFilter(result, properties, &noKeys);
     }
-    return result;
+    return owned.release();
 }
 
 CmpiData fromBroker(const CMPIData& data) {
@@ -183,6 +242,17 @@ CmpiData fromBroker(const CMPIData& data) {
         // From CMPI_instance up the types are broker objects, of which no provider here has any use.
         return data.type != CMPI_null && data.type < CMPI_instance ? CmpiData::scalar(data.type, value)
                                                                    : CmpiData::null(data.type);
+    }
+}
+
+CmpiData takeFromBroker(const CMPIData& data) {
+    try {
+        CmpiData result = fromBroker(data);
+        forget(data);
+        return result;
+    } catch (...) {
+        forget(data);
+        throw;
     }
 }
 

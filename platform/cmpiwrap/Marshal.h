@@ -1,5 +1,8 @@
 // Inside the wrapper only: calls into the broker, and the copying between our values and its objects.
-// What the broker makes belongs to it, and goes when the current call returns.
+// What the broker makes goes when the current call returns, but on a thread of the provider's own only when the thread
+// ends if the broker has no memory table, as in SFCB 1.3. So the wrapper releases each object that it makes, or that an
+// up-call gives it as new, as soon as it has copied what it needs. What belongs to another object, such as a property's
+// value, an array's element or a getter's string, it never releases.
 #pragma once
 
 #include "CmpiArgs.h"
@@ -9,12 +12,28 @@
 
 #include <cmpift.h>
 
+#include <memory>
 #include <type_traits>
 
 namespace CmpiWrap::Marshal {
 
-/// Throws the status of a failed broker call, naming the call and what it was about.
+struct Release {
+    template <class Handle>
+    void operator()(Handle* object) const noexcept {
+        // Releasing is the one change that a const object may undergo.
+        auto* owned = const_cast<std::remove_const_t<Handle>*>(object);
+        owned->ft->release(owned);
+    }
+};
+
+/// A broker object that is released when this goes.
+template <class Handle>
+using Owned = std::unique_ptr<Handle, Release>;
+
+/// Throws the status of a failed broker call, naming the call and what it was about. Its message is released.
 void check(const CMPIStatus& status, const char* call, const char* subject = nullptr);
+/// Releases the message of a status that is not checked.
+void forget(const CMPIStatus& status) noexcept;
 
 /// Makes a call whose last parameter receives its status.
 template <class Function, class... Arguments>
@@ -33,6 +52,8 @@ auto* make(const char* name, Function function, Arguments... arguments) {
     return object;
 }
 
+// Each gives a new object, for the caller to release once the broker has copied it. The end of a call into the
+// provider frees it too.
 CMPIString* toBroker(const CMPIBroker* broker, const std::string& text);
 CMPIObjectPath* toBroker(const CMPIBroker* broker, const CmpiObjectPath& path);
 CMPIArgs* toBroker(const CMPIBroker* broker, const CmpiArgs& args);
@@ -40,6 +61,8 @@ CMPIArgs* toBroker(const CMPIBroker* broker, const CmpiArgs& args);
 CMPIInstance* toBroker(const CMPIBroker* broker, const CmpiInstance& instance, const char** properties = nullptr);
 
 CmpiData fromBroker(const CMPIData& data);
+/// The same for a value that an up-call returned, whose object is then released.
+CmpiData takeFromBroker(const CMPIData& data);
 CmpiObjectPath fromBroker(const CMPIObjectPath* path);
 CmpiInstance fromBroker(const CMPIInstance* instance);
 CmpiArgs fromBroker(const CMPIArgs* args);

@@ -51,7 +51,8 @@ CMPIContext* prepareAttachThread(const CMPIBroker*, const CMPIContext* context) 
     return prepared;
 }
 
-// Attaching and detaching are not guarded: the one comes before the thread has an arena, the other ends it.
+// Attaching and detaching are not guarded: the one comes before the thread has an arena, the other ends it. What the
+// thread made stays until it ends, as in SFCB 1.3, so a provider has to release it.
 
 CMPIStatus attachThread(const CMPIBroker*, const CMPIContext* context) noexcept {
     BrokerObject<CMPIContext>* object = findObject(context);
@@ -68,6 +69,7 @@ CMPIStatus detachThread(const CMPIBroker*, const CMPIContext* context) noexcept 
     if (!object || !Arena::current() || object->contents.attachment.get() != Arena::current()) {
         return {CMPI_RC_ERR_INVALID_HANDLE, nullptr};
     }
+    object->contents.attachment->keepUntilThreadEnds();
     delete object;
     return {CMPI_RC_OK, nullptr};
 }

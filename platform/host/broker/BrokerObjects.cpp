@@ -4,8 +4,12 @@
 #include "PathText.h"
 #include "Slot.h"
 
+#include <atomic>
+
 namespace VkrHost {
 namespace {
+
+std::atomic<std::size_t> liveObjects = 0;
 
 template <class Handle>
 void release(Handle* self) {
@@ -213,6 +217,18 @@ const char* getCharPtr(const CMPIString* self) {
 }
 
 } // namespace
+
+CountedObject::CountedObject() noexcept {
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
+CountedObject::~CountedObject() {
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+}
+
+std::size_t liveBrokerObjects() noexcept {
+    return liveObjects.load(std::memory_order_relaxed);
+}
 
 CMPIArgsFT* Kind<CMPIArgs>::table() {
     static CMPIArgsFT functions{

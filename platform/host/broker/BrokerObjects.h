@@ -16,7 +16,7 @@ struct ContextContents {
     NamedValues entries;
     /// Made by prepareAttachThread and not yet used.
     bool attachable = false;
-    /// Opened by attachThread; detachThread destroys it with the context.
+    /// Opened by attachThread and closed by detachThread, which leaves what it holds to the thread's end.
     std::unique_ptr<Arena> attachment;
 };
 
@@ -52,8 +52,21 @@ template <> struct Kind<CMPIString> : KindOf<CMPIString, std::optional<std::stri
 template <class Handle>
 using ContentsOf = typename Kind<Handle>::Contents;
 
+/// The objects of every broker that exist now, on all threads: those of calls, those that attached threads left, and
+/// those that last until they are released.
+std::size_t liveBrokerObjects() noexcept;
+
+/// Counts itself among the live objects.
+class CountedObject : public ArenaObject {
+public:
+    CountedObject() noexcept;
+    CountedObject(const CountedObject&) = delete;
+    CountedObject& operator=(const CountedObject&) = delete;
+    ~CountedObject() override;
+};
+
 template <class Handle>
-struct BrokerObject final : ArenaObject {
+struct BrokerObject final : CountedObject {
     explicit BrokerObject(ContentsOf<Handle> held) : contents(std::move(held)) {}
 
     Handle handle{this, Kind<Handle>::table()};

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <utility>
 
 namespace CmpiWrap {
 namespace {
@@ -85,6 +86,50 @@ TEST_F(BrokerQuirks, AnEnumerationIsReleasedAlsoWhenReadingItFails) {
         },
         testing::ThrowsMessage<CmpiStatus>("hasNext failed"));
     EXPECT_THAT(calls, ElementsAre("release"));
+}
+
+TEST_F(BrokerQuirks, WhatIsMadeToPassAValueIsReleasedOnceTheValueIsSet) {
+    // Every array and every instance shares these tables.
+    static CMPIArrayFT& arrays = *VkrHost::Kind<CMPIArray>::table();
+    static CMPIInstanceFT& instances = *VkrHost::Kind<CMPIInstance>::table();
+    static const CMPIArrayFT realArrays = arrays;
+    static const CMPIInstanceFT realInstances = instances;
+    struct Restore {
+        Restore() = default;
+        Restore(const Restore&) = delete;
+        Restore& operator=(const Restore&) = delete;
+        ~Restore() {
+            arrays = realArrays;
+            instances = realInstances;
+        }
+    } const restore;
+
+    // As in SFCB, an array holds its elements without a copy, and only setting the array copies them.
+    static std::vector<const CMPIString*> elements;
+    arrays.setElementAt = [](CMPIArray* array, CMPICount index, const CMPIValue* value, CMPIType type) {
+        elements.push_back(value->string);
+        return realArrays.setElementAt(array, index, value, type);
+    };
+    instances.setProperty = [](const CMPIInstance* instance, const char* name, const CMPIValue* value, CMPIType type) {
+        for (const CMPIString* element : std::exchange(elements, {})) {
+            calls.emplace_back(element->ft->getCharPtr(element, nullptr));
+        }
+        return realInstances.setProperty(instance, name, value, type);
+    };
+
+    CmpiInstance alert(CmpiObjectPath("root/lab", "Lab_Alert"));
+    alert.addProperty("Actions", makeStringArray({"one", "two"}));
+    alert.addProperty("Source", CmpiObjectPath("root/lab", "Lab_Box"));
+    alert.addProperty("Time", makeCmpiDateTime(1'700'000'000));
+    alert.addProperty("Note", "not \x01 safe");
+    const std::size_t before = VkrHost::liveBrokerObjects();
+    const CMPIInstance* made = Marshal::toBroker(real, alert);
+    EXPECT_THAT(calls, ElementsAre("one", "two"));
+    EXPECT_EQ(VkrHost::liveBrokerObjects(), before + 1);
+    const CmpiInstance back = Marshal::fromBroker(made);
+    for (const char* name : {"Actions", "Source", "Time"}) {
+        EXPECT_EQ(back.getProperty(name).str(), alert.getProperty(name).str()) << name;
+    }
 }
 
 TEST_F(BrokerQuirks, EachRoundOfAThreadIsMarkedReleasedAndDetachedAlsoWhenItFails) {

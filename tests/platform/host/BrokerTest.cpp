@@ -170,6 +170,31 @@ TEST_F(BrokerTest, AThreadIsServedOnlyWhileItIsAttached) {
     }).join();
 }
 
+TEST_F(BrokerTest, WhatAnAttachedThreadMadeLastsUntilTheThreadEndsUnlessReleased) {
+    const CMPIBrokerFT& threads = *broker->bft;
+    const CMPIContext* context = threads.prepareAttachThread(broker, call.context());
+    const std::size_t before = liveBrokerObjects();
+    std::thread([&] {
+        std::vector<const CMPIString*> kept;
+        for (int roundsLeft = 2; roundsLeft-- > 0;) {
+            ASSERT_EQ(threads.attachThread(broker, context).rc, CMPI_RC_OK);
+            kept.push_back(make->newString(broker, "kept", nullptr));
+            CMPIObjectPath* released = newPath();
+            EXPECT_EQ(released->ft->release(released).rc, CMPI_RC_OK);
+            {
+                const Call served;
+                newPath();
+            }
+            EXPECT_STREQ(textOf(kept.front()), "kept");
+            const CMPIContext* next = roundsLeft > 0 ? threads.prepareAttachThread(broker, context) : nullptr;
+            EXPECT_EQ(threads.detachThread(broker, std::exchange(context, next)).rc, CMPI_RC_OK);
+        }
+        // Neither detaching nor attaching again freed the strings; only the context is gone.
+        EXPECT_EQ(liveBrokerObjects(), before - 1 + kept.size());
+    }).join();
+    EXPECT_EQ(liveBrokerObjects(), before - 1);
+}
+
 TEST_F(BrokerTest, AnUpCallsResultsOutliveTheCallThatServedIt) {
     onRequest = [](const Request& request, const Results& results) {
         const Call nested;
