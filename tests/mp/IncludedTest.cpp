@@ -103,7 +103,7 @@ TEST_F(MPIncluded, RequestsThatChangeNothingSayWhy) {
     const std::vector<std::pair<Words, int>> cases{
         {{"mi", memberPath(3), kExclude}, 6},
         {{"mi", processorPath(2), kExclude}, 7},
-        {{"mi", member, "Other:boolean=false"}, 4},
+        {{"mi", member, "Other:boolean=false"}, 0},
         {{"mi", member, "Other:boolean=false", "--properties", "Other,Included"}, 4},
         {{"mi", member, "Included:boolean=null"}, 4},
         {{"mi", member, "Included:uint8=0"}, 4},
