@@ -1,5 +1,7 @@
 #include "VKR_MPMemberOfCollection.h"
 
+#include <algorithm>
+
 namespace VKR {
 namespace {
 
@@ -21,12 +23,10 @@ CmpiInstance VKR_MPMemberOfCollection::getInstance() const {
 bool VKR_MPMemberOfCollection::modifyInstance(const CmpiInstance& instance, const CmpiPropertyList& properties,
                                               const SwitchStores& stores) {
     logger().info("::modifyInstance() start");
-    if (properties && properties->empty()) {
+    // A list that leaves Included out asks for no change. Some object managers make one of every property sent.
+    const auto isIncluded = [](const std::string& name) { return CmpiName(name) == kIncluded; };
+    if (properties && std::ranges::none_of(*properties, isIncluded)) {
         return false;
-    }
-    // Only the list's first entry counts.
-    if (properties && properties->front() != kIncluded) {
-        throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER);
     }
     const CmpiData* included = instance.getProperties().find(kIncluded);
     if (!included || included->isNull() || included->getType() != CMPI_boolean) {

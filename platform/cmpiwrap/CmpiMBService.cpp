@@ -32,12 +32,7 @@ std::optional<CmpiInstance> CmpiMBService::getInstance(const CmpiContext& contex
         return std::nullopt;
     }
     // The path that comes back may lack its namespace or host, so the one asked for stays.
-    const CmpiInstance fetched = fromBroker(instance.get());
-    CmpiInstance result(path);
-    for (const auto& [name, value] : fetched.getProperties()) {
-        result.addProperty(name, value);
-    }
-    return result;
+    return fromBroker(instance.get(), path);
 }
 
 std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& context,

@@ -98,24 +98,29 @@ CMPIStatus enumInstanceNames(CMPIInstanceMI* mi, const CMPIContext* context, con
     return readInstances<&CmpiInstanceProvider::enumInstanceNames>(mi, context, result, path, nullptr);
 }
 
+// The client's instance goes under the request's path: see Marshal::fromBroker.
+
 CMPIStatus createInstance(CMPIInstanceMI* mi, const CMPIContext* context, const CMPIResult* result,
                           const CMPIObjectPath* path, const CMPIInstance* instance) {
     return answered<CmpiInstanceProvider>(mi, result, nullptr, [&](auto& provider, auto& answers) {
-        provider.createInstance(CmpiContext(context), fromBroker(path), fromBroker(instance), answers);
+        const CmpiObjectPath target = fromBroker(path);
+        provider.createInstance(CmpiContext(context), target, fromBroker(instance, target), answers);
     });
 }
 
-CMPIStatus modifyInstance(CMPIInstanceMI* mi, const CMPIContext* context, const CMPIResult*, const CMPIObjectPath* path,
-                          const CMPIInstance* instance, const char** properties) {
-    return guarded<CmpiInstanceProvider>(mi, [&](auto& provider) {
-        provider.modifyInstance(CmpiContext(context), fromBroker(path), fromBroker(instance), fromBroker(properties));
+CMPIStatus modifyInstance(CMPIInstanceMI* mi, const CMPIContext* context, const CMPIResult* result,
+                          const CMPIObjectPath* path, const CMPIInstance* instance, const char** properties) {
+    return answered<CmpiInstanceProvider>(mi, result, nullptr, [&](auto& provider, auto&) {
+        const CmpiObjectPath target = fromBroker(path);
+        provider.modifyInstance(CmpiContext(context), target, fromBroker(instance, target), fromBroker(properties));
     });
 }
 
-CMPIStatus deleteInstance(CMPIInstanceMI* mi, const CMPIContext* context, const CMPIResult*,
+CMPIStatus deleteInstance(CMPIInstanceMI* mi, const CMPIContext* context, const CMPIResult* result,
                           const CMPIObjectPath* path) {
-    return guarded<CmpiInstanceProvider>(
-        mi, [&](auto& provider) { provider.deleteInstance(CmpiContext(context), fromBroker(path)); });
+    return answered<CmpiInstanceProvider>(mi, result, nullptr, [&](auto& provider, auto&) {
+        provider.deleteInstance(CmpiContext(context), fromBroker(path));
+    });
 }
 
 CMPIStatus execQuery(CMPIInstanceMI* mi, const CMPIContext* context, const CMPIResult* result,

@@ -202,19 +202,24 @@ CMPIArgs* toBroker(const CMPIBroker* broker, const CmpiArgs& args) {
 }
 
 CMPIInstance* toBroker(const CMPIBroker* broker, const CmpiInstance& instance, const char** properties) {
+    const NamedValues& keys = instance.getPath().getKeys();
     const Owned<CMPIObjectPath> path(toBroker(broker, instance.getPath()));
     Owned<CMPIInstance> owned(make("newInstance", broker->eft->newInstance, broker, path.get()));
     CMPIInstance* result = owned.get();
     for (const NamedValue& property : instance.getProperties()) {
-        if (!properties || isListed(properties, property.name)) {
+        if (!properties || isListed(properties, property.name) || keys.find(property.name)) {
             setNamed(broker, result, "setProperty", result->ft->setProperty, property);
         }
     }
     if (properties) {
-        // Some brokers start an instance with every declared property, as null; this drops those. The values are
-        // filtered already, so a broker that cannot do it does no harm.
-        const char* noKeys = nullptr;
-        result->ft->setPropertyFilter(result, properties, &noKeys);
+        // Some brokers start an instance with every declared property, as null; this drops those. SFCB 1.3 keeps only
+        // the keys named here, and then builds the path from the key properties that are left.
+        std::vector<const char*> keyNames;
+        for (const NamedValue& key : keys) {
+            keyNames.push_back(key.name.c_str());
+        }
+        keyNames.push_back(nullptr);
+        result->ft->setPropertyFilter(result, properties, keyNames.data());
     }
     return owned.release();
 }
@@ -275,7 +280,14 @@ CmpiInstance fromBroker(const CMPIInstance* instance) {
     if (!instance) {
         throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "no instance given");
     }
-    CmpiInstance result(fromBroker(make("getObjectPath", instance->ft->getObjectPath, instance)));
+    return fromBroker(instance, fromBroker(make("getObjectPath", instance->ft->getObjectPath, instance)));
+}
+
+CmpiInstance fromBroker(const CMPIInstance* instance, CmpiObjectPath path) {
+    if (!instance) {
+        throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "no instance given");
+    }
+    CmpiInstance result(std::move(path));
     forEachNamed(instance, "getPropertyAt", instance->ft->getPropertyCount, instance->ft->getPropertyAt,
                  [&](CmpiName name, const CMPIData& data) { result.addProperty(std::move(name), fromBroker(data)); });
     return result;

@@ -57,14 +57,18 @@ auto* make(const char* name, Function function, Arguments... arguments) {
 CMPIString* toBroker(const CMPIBroker* broker, const std::string& text);
 CMPIObjectPath* toBroker(const CMPIBroker* broker, const CmpiObjectPath& path);
 CMPIArgs* toBroker(const CMPIBroker* broker, const CmpiArgs& args);
-/// With a list, only the properties that it names; the path keeps its keys.
+/// With a list, only the properties that it names and the keys; the path keeps its keys.
 CMPIInstance* toBroker(const CMPIBroker* broker, const CmpiInstance& instance, const char** properties = nullptr);
 
 CmpiData fromBroker(const CMPIData& data);
 /// The same for a value that an up-call returned, whose object is then released.
 CmpiData takeFromBroker(const CMPIData& data);
 CmpiObjectPath fromBroker(const CMPIObjectPath* path);
+/// An instance that the broker made, as an up-call's answer: it has a path of its own.
 CmpiInstance fromBroker(const CMPIInstance* instance);
+/// An instance under a path from elsewhere, such as the one that a request names. Never ask a client's instance for its
+/// own path: SFCB crashes on one with a property of another type than its class declares.
+CmpiInstance fromBroker(const CMPIInstance* instance, CmpiObjectPath path);
 CmpiArgs fromBroker(const CMPIArgs* args);
 CmpiPropertyList fromBroker(const char** properties);
 

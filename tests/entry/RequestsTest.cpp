@@ -46,14 +46,19 @@ TEST(Requests, InstancesAreEnumeratedByClassAndNamespaceAndGotByPath) {
     }
 }
 
-TEST(Requests, ThePropertyListCoversEveryKindOfAnswer) {
+TEST(Requests, ThePropertyListCoversEveryKindOfAnswerAndKeepsTheKeys) {
     Host host = testbed();
-    EXPECT_THAT(host.gi(kOuter, {"--properties", "tilt,Open,Unknown"}).names(), ElementsAre("Open", "Tilt"));
-    EXPECT_THAT(host.ei("Lab_Box", {"--properties", ""}), ElementsAre(Instance{kOuter}, Instance{kInner}));
-    EXPECT_THAT(only(host.ri(kOuter, {"--role", "Outer", "--properties", "Inner"})).names(), ElementsAre("Inner"));
+    EXPECT_THAT(host.gi(kOuter, {"--properties", "tilt,Open,Unknown"}).names(), ElementsAre("Tag", "Open", "Tilt"));
+    const Instances boxes = host.ei("Lab_Box", {"--properties", ""});
+    EXPECT_THAT(pathsOf(boxes), ElementsAre(kOuter, kInner));
+    EXPECT_THAT(boxes, ElementsAre(PropertiesAre({{"Tag", "string", "outer"}}),
+                                   PropertiesAre({{"Tag", "string", R"(in "ner\)"}})));
+    EXPECT_THAT(only(host.ri(kOuter, {"--role", "Outer", "--properties", "Inner"})).names(),
+                ElementsAre("Inner", "Outer"));
     const Instances associated = host.ai(kInner, {"--properties", "Tag,WorkerPollInterval"});
-    EXPECT_THAT(associated, ElementsAre(PropertiesAre({{"Tag", "string", "outer"}}),
-                                        PropertiesAre({{"WorkerPollInterval", "uint16", 30}})));
+    EXPECT_THAT(associated,
+                ElementsAre(PropertiesAre({{"Tag", "string", "outer"}}),
+                            PropertiesAre({{"ProviderName", "string", "Lab"}, {"WorkerPollInterval", "uint16", 30}})));
 }
 
 TEST(Requests, AssociatorsComeOnceAndHonourAllFourFilters) {

@@ -72,18 +72,42 @@ TEST_F(MPIncluded, AnExcludedProcessorLeavesTheStatusAlsoAfterAKill) {
     EXPECT_EQ(switchesAfterRestart(), Value({true, true}));
 }
 
+TEST_F(MPIncluded, AListThatNamesIncludedAnywhereOrNoListChangesIt) {
+    const struct {
+        Words arguments;
+        int status;
+        bool changes;
+    } cases[] = {
+        {{kExclude}, 0, true},
+        {{kExclude, "--properties", "Included"}, 0, true},
+        {{kExclude, "--properties", "Collection,Included"}, 0, true},
+        {{kExclude, "--properties", "Member,INCLUDED,Other"}, 0, true},
+        {{kExclude, "--properties", "Collection"}, 0, false},
+        {{kExclude, "--properties", ""}, 0, false},
+        {{"Included:string=false"}, 4, false},
+        {{"Included:string=false", "--properties", "Collection,Included"}, 4, false},
+    };
+    for (const auto& [arguments, status, changes] : cases) {
+        SCOPED_TRACE(PrintToString(arguments));
+        Words command{"mi", memberPath(2)};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        EXPECT_EQ(_host.send(command).status, status);
+        EXPECT_EQ(switches(_host), Value({true, !changes}));
+        EXPECT_EQ(groupStatus(_host), changes ? 2 : 6);
+        _host.mi(memberPath(2), {kInclude});
+    }
+}
+
 TEST_F(MPIncluded, RequestsThatChangeNothingSayWhy) {
     const std::string member = memberPath(2);
     const std::vector<std::pair<Words, int>> cases{
         {{"mi", memberPath(3), kExclude}, 6},
         {{"mi", processorPath(2), kExclude}, 7},
-        {{"mi", member, "Other:boolean=false"}, 4},
+        {{"mi", member, "Other:boolean=false"}, 0},
+        {{"mi", member, "Other:boolean=false", "--properties", "Other,Included"}, 4},
         {{"mi", member, "Included:boolean=null"}, 4},
-        {{"mi", member, "Included:string=false"}, 4},
         {{"mi", member, "Included:uint8=0"}, 4},
-        {{"mi", member, kExclude, "--properties", "Member,Included"}, 4},
-        {{"mi", member, kExclude, "--properties", "included"}, 4},
-        {{"mi", member, kExclude, "--properties", ""}, 0},
+        {{"mi", member, kExclude, "--properties", "Member"}, 0},
         {{"mi", member, kInclude}, 0},
     };
     blockWritesOf(_store);

@@ -1,9 +1,11 @@
 #include "BrokerObjects.h"
 
+#include "CimNames.h"
 #include "CmpiValues.h"
 #include "PathText.h"
 #include "Slot.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace VkrHost {
@@ -18,7 +20,9 @@ void release(Handle* self) {
 
 template <class Handle>
 Handle* clone(const Handle* self) {
-    return makeLasting<Handle>(contentsOf(self));
+    auto* copy = makeLasting<Handle>(contentsOf(self));
+    objectOf(copy).state = objectOf(self).state;
+    return copy;
 }
 
 void checkIndex(CMPICount index, std::size_t size) {
@@ -147,7 +151,22 @@ CMPIArray* toArray(const CMPIEnumeration* self) {
     return make<CMPIArray>(contentsOf(self).items);
 }
 
+bool isAccepted(const InstanceState& state, std::string_view name) {
+    const auto isName = [name](const std::string& accepted) { return sameName(accepted, name); };
+    return !state.accepted || std::ranges::any_of(*state.accepted, isName);
+}
+
+void setProperty(const CMPIInstance* self, const char* name, const CMPIValue* value, CMPIType type) {
+    if (isAccepted(objectOf(self).state, required(name))) {
+        setEntry(self, name, value, type);
+    }
+}
+
 CMPIObjectPath* getObjectPath(const CMPIInstance* self) {
+    if (objectOf(self).state.isArgument) {
+        throw CimError(CMPI_RC_ERR_FAILED, "getObjectPath of an instance that a request hands over: the path is the "
+                                           "request's, and SFCB crashes here");
+    }
     return make<CMPIObjectPath>(contentsOf(self).path);
 }
 
@@ -155,9 +174,36 @@ void setObjectPath(CMPIInstance* self, const CMPIObjectPath* path) {
     contentsOf(self).path = contentsOf(path);
 }
 
-/// Accepted and ignored, as some object managers do, so a provider has to apply the list itself.
-void setPropertyFilter(CMPIInstance* self, const char**, const char**) {
-    objectOf(self);
+/// As SFCB 1.3 applies it: only the properties and keys listed stay, later ones too, and the path is built again from
+/// the key properties. A key that is in neither list is gone from both.
+void setPropertyFilter(CMPIInstance* self, const char** properties, const char** keys) {
+    BrokerObject<CMPIInstance>& object = objectOf(self);
+    if (!properties) {
+        return;
+    }
+    std::vector<std::string>& accepted = object.state.accepted.emplace();
+    for (const char** names : {properties, keys}) {
+        for (; names && *names; ++names) {
+            accepted.emplace_back(*names);
+        }
+    }
+
+    Instance& instance = object.contents;
+    NamedValues kept;
+    for (const auto& [name, value] : instance.properties) {
+        if (isAccepted(object.state, name)) {
+            kept.set(name, value);
+        }
+    }
+    NamedValues pathKeys;
+    for (const auto& [name, value] : instance.path.keys) {
+        if (isAccepted(object.state, name)) {
+            const Value* property = kept.find(name);
+            pathKeys.set(name, property && !property->isNull() ? *property : value);
+        }
+    }
+    instance.properties = std::move(kept);
+    instance.path.keys = std::move(pathKeys);
 }
 
 /// A part that a path lacks is a string whose characters are NULL.
@@ -204,7 +250,7 @@ void returnObjectPath(const CMPIResult* self, const CMPIObjectPath* path) {
 }
 
 void returnDone(const CMPIResult* self) {
-    objectOf(self);
+    objectOf(self).state.done = true;
 }
 
 CMPIString* getQuery(const CMPISelectExp* self) {
@@ -301,7 +347,7 @@ CMPIInstanceFT* Kind<CMPIInstance>::table() {
         .getProperty = slot<getEntry<CMPIInstance, CMPI_RC_ERR_NO_SUCH_PROPERTY>>,
         .getPropertyAt = slot<getEntryAt<CMPIInstance>>,
         .getPropertyCount = slot<getEntryCount<CMPIInstance>>,
-        .setProperty = slot<setEntry<CMPIInstance>>,
+        .setProperty = slot<setProperty>,
         .getObjectPath = slot<getObjectPath>,
         .setPropertyFilter = slot<setPropertyFilter>,
         .setObjectPath = slot<setObjectPath>,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace VkrHost {
 
@@ -26,10 +27,25 @@ struct EnumerationContents {
     std::size_t position = 0;
 };
 
-/// What a kind of handle holds, and its function table.
-template <class Handle, class Held>
+struct InstanceState {
+    /// One that a request hands over. SFCB's crash in getObjectPath on a client's instance becomes a failure here.
+    bool isArgument = false;
+    /// After setPropertyFilter, the names that setProperty still takes, as in SFCB 1.3: listed ones and listed keys.
+    std::optional<std::vector<std::string>> accepted;
+};
+
+struct ResultState {
+    bool done = false;
+};
+
+struct NoState {};
+
+/// What a kind of handle holds, and its function table. The state is the broker's own: a clone takes it along, but a
+/// receiver of the contents never sees it.
+template <class Handle, class Held, class Own = NoState>
 struct KindOf {
     using Contents = Held;
+    using State = Own;
     using Table = decltype(Handle::ft);
 };
 
@@ -42,9 +58,9 @@ template <> struct Kind<CMPIArray> : KindOf<CMPIArray, Value> { static Table tab
 template <> struct Kind<CMPIContext> : KindOf<CMPIContext, ContextContents> { static Table table(); };
 template <> struct Kind<CMPIDateTime> : KindOf<CMPIDateTime, DateTime> { static Table table(); };
 template <> struct Kind<CMPIEnumeration> : KindOf<CMPIEnumeration, EnumerationContents> { static Table table(); };
-template <> struct Kind<CMPIInstance> : KindOf<CMPIInstance, Instance> { static Table table(); };
+template <> struct Kind<CMPIInstance> : KindOf<CMPIInstance, Instance, InstanceState> { static Table table(); };
 template <> struct Kind<CMPIObjectPath> : KindOf<CMPIObjectPath, ObjectPath> { static Table table(); };
-template <> struct Kind<CMPIResult> : KindOf<CMPIResult, Results> { static Table table(); };
+template <> struct Kind<CMPIResult> : KindOf<CMPIResult, Results, ResultState> { static Table table(); };
 template <> struct Kind<CMPISelectExp> : KindOf<CMPISelectExp, std::string> { static Table table(); };
 template <> struct Kind<CMPIString> : KindOf<CMPIString, std::optional<std::string>> { static Table table(); };
 // clang-format on
@@ -71,6 +87,7 @@ struct BrokerObject final : CountedObject {
 
     Handle handle{this, Kind<Handle>::table()};
     ContentsOf<Handle> contents;
+    [[no_unique_address]] typename Kind<Handle>::State state{};
 };
 
 /// Null unless this broker made the handle, and as this kind.

@@ -201,6 +201,17 @@ private:
             }
             _request.values.set(name, std::move(value));
         }
+        if (_request.operation == Operation::ModifyInstance) {
+            // A client sends the whole named instance: its keys, then the properties that change.
+            NamedValues sent;
+            for (const NamedValue& key : _request.path.keys) {
+                sent.set(key.name, key.value);
+            }
+            for (const NamedValue& value : _request.values) {
+                sent.set(value.name, value.value);
+            }
+            _request.values = std::move(sent);
+        }
         return std::move(_request);
     }
 

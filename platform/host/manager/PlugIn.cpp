@@ -43,6 +43,25 @@ std::vector<const char*> namesOf(const PropertyList& properties) {
     return names;
 }
 
+/// OpenPegasus makes a missing list of the names of the properties sent, in their order.
+PropertyList modifiedProperties(const Request& request) {
+    if (request.properties) {
+        return request.properties;
+    }
+    std::vector<std::string> names;
+    for (const NamedValue& value : request.values) {
+        names.push_back(value.name);
+    }
+    return names;
+}
+
+/// What a request hands over, which cannot give its own path.
+CMPIInstance* argument(Instance instance) {
+    auto* handle = make<CMPIInstance>(std::move(instance));
+    objectOf(handle).state.isArgument = true;
+    return handle;
+}
+
 template <class Function>
 void changeFilter(CMPIIndicationMI* interface, Function function, const Call& call) {
     callProvider(interface, function, call, make<CMPISelectExp>(std::string("SELECT * FROM ") + kFilterClass),
@@ -128,11 +147,16 @@ void PlugIn::serve(const Request& request, const Results& results) {
     CMPIInstanceMI* instances = interfaces().instance;
     CMPIAssociationMI* associations = interfaces().association;
     const Call call;
+    auto* result = make<CMPIResult>(results);
     const auto ask = [&](auto* interface, auto function, auto... arguments) {
-        callProvider(interface, function, call, make<CMPIResult>(results), make<CMPIObjectPath>(requestPath(request)),
-                     arguments...);
+        callProvider(interface, function, call, result, make<CMPIObjectPath>(requestPath(request)), arguments...);
+        if (!objectOf(result).state.done) {
+            throw CimError(CMPI_RC_ERR_FAILED, "provider " + _providerName + " succeeded without calling returnDone");
+        }
     };
-    std::vector<const char*> properties = namesOf(request.properties);
+    const PropertyList propertyList =
+        request.operation == Operation::ModifyInstance ? modifiedProperties(request) : request.properties;
+    std::vector<const char*> properties = namesOf(propertyList);
     const char* assocClass = charsOf(request.filter.assocClass);
     const char* resultClass = charsOf(request.filter.resultClass);
     const char* role = charsOf(request.filter.role);
@@ -146,8 +170,8 @@ void PlugIn::serve(const Request& request, const Results& results) {
     case Operation::GetInstance:
         return ask(instances, &CMPIInstanceMIFT::getInstance, properties.data());
     case Operation::ModifyInstance:
-        return ask(instances, &CMPIInstanceMIFT::modifyInstance,
-                   make<CMPIInstance>({requestPath(request), request.values}), properties.data());
+        return ask(instances, &CMPIInstanceMIFT::modifyInstance, argument({requestPath(request), request.values}),
+                   properties.data());
     case Operation::Associators:
         return ask(associations, &CMPIAssociationMIFT::associators, assocClass, resultClass, role, resultRole,
                    properties.data());

@@ -67,10 +67,41 @@ TEST_F(BrokerTest, OffersNoMoreThanTheLeastHelpfulObjectManager) {
 
     CMPIInstance* instance = make->newInstance(broker, path, nullptr);
     EXPECT_EQ(instance->ft->getPropertyCount(instance, nullptr), 0);
-    const char* none[] = {nullptr};
-    EXPECT_EQ(instance->ft->setPropertyFilter(instance, none, none).rc, CMPI_RC_OK);
     instance->ft->setProperty(instance, "Size", nullptr, CMPI_uint32);
     EXPECT_EQ(instance->ft->getProperty(instance, "Size", nullptr).state, CMPI_nullValue);
+}
+
+TEST_F(BrokerTest, APropertyFilterKeepsWhatItListsAndBuildsThePathFromTheKeysThatAreLeft) {
+    CMPIObjectPath* path = newPath();
+    path->ft->addKey(path, "Tag", chars("1"), CMPI_chars);
+    path->ft->addKey(path, "Bay", chars("2"), CMPI_chars);
+    CMPIInstance* instance = make->newInstance(broker, path, nullptr);
+    const CMPIValue size{.uint32 = 5};
+    instance->ft->setProperty(instance, "Name", &size, CMPI_uint32);
+    instance->ft->setProperty(instance, "Size", &size, CMPI_uint32);
+    instance->ft->setProperty(instance, "Tag", chars("3"), CMPI_chars);
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const NamedValue& property : contentsOf(instance).properties) {
+            found.push_back(property.name);
+        }
+        return found;
+    };
+
+    EXPECT_EQ(instance->ft->setPropertyFilter(instance, nullptr, nullptr).rc, CMPI_RC_OK);
+    EXPECT_THAT(names(), testing::ElementsAre("Name", "Size", "Tag"));
+
+    const char* properties[] = {"size", "Other", nullptr};
+    const char* keys[] = {"TAG", nullptr};
+    EXPECT_EQ(instance->ft->setPropertyFilter(instance, properties, keys).rc, CMPI_RC_OK);
+    EXPECT_THAT(names(), testing::ElementsAre("Size", "Tag"));
+    const CMPIObjectPath* filtered = instance->ft->getObjectPath(instance, nullptr);
+    EXPECT_EQ(toText(contentsOf(filtered)), R"(root/lab:Box.Tag="3")");
+
+    instance->ft->setProperty(instance, "Name", &size, CMPI_uint32);
+    instance->ft->setProperty(instance, "Bay", chars("2"), CMPI_chars);
+    instance->ft->setProperty(instance, "OTHER", &size, CMPI_uint32);
+    EXPECT_THAT(names(), testing::ElementsAre("Size", "Tag", "OTHER"));
 }
 
 TEST_F(BrokerTest, WhatIsMissingIsToldByStatusAndState) {

@@ -96,6 +96,15 @@ TEST(CommandLineTest, OptionsMayStandBeforeOrAfterTheArguments) {
     EXPECT_THAT(modify.properties, Optional(ElementsAre("A")));
 }
 
+TEST(CommandLineTest, AModifiedInstanceCarriesThePathsKeysFirst) {
+    const Request modify = requestOf(R"(mi 'Box.Tag="1",Bay="2"' Size:uint8=3 Bay:string=4)");
+    std::vector<std::string> names;
+    for (const NamedValue& value : modify.values) {
+        names.push_back(value.name + '=' + toText(value.value));
+    }
+    EXPECT_THAT(names, ElementsAre("Tag=1", "Bay=4", "Size=3"));
+}
+
 TEST(CommandLineTest, AnEmptyPropertyListIsNotTheSameAsNone) {
     EXPECT_EQ(requestOf("ei Box").properties, std::nullopt);
     EXPECT_THAT(requestOf("ei Box --properties ''").properties, Optional(IsEmpty()));

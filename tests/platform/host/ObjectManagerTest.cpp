@@ -38,6 +38,8 @@ protected:
         VkrTest::writeFile(sandbox.directory() / "Probe.reg", text.str());
         Probe::calls.clear();
         Probe::method = returnZero;
+        Probe::modify = [](auto...) {};
+        Probe::returnsDone = true;
         manager.emplace(Registry(sandbox.directory()), PROBE_DIR,
                         [this](const Instance& indication) { delivered.push_back(indication.path.className); });
     }
@@ -48,6 +50,7 @@ protected:
                              {.onReturn = [](const Value&) {}});
             return CMPI_RC_OK;
         } catch (const CimError& error) {
+            message = error.what();
             return error.status();
         }
     }
@@ -56,6 +59,7 @@ protected:
 
     std::vector<std::string> delivered;
     std::optional<ObjectManager> manager;
+    std::string message;
 };
 
 TEST_F(ObjectManagerTest, TheBaseServerWorksAfterThoseThatPostToIt) {
@@ -102,6 +106,45 @@ TEST_F(ObjectManagerTest, SuccessWithoutAResultIsAFailure) {
     EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_OK);
     Probe::method = [](auto...) {};
     EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_ERR_FAILED);
+}
+
+TEST_F(ObjectManagerTest, SuccessWithoutReturnDoneIsAFailure) {
+    start({{"Box", "P", "instance association method"}});
+    Probe::returnsDone = false;
+    for (const Operation operation :
+         {Operation::GetInstance, Operation::ModifyInstance, Operation::ReferenceNames, Operation::InvokeMethod}) {
+        EXPECT_EQ(statusOf(operation, {"lab", "Box"}), CMPI_RC_ERR_FAILED);
+        EXPECT_THAT(message, HasSubstr("P succeeded without calling returnDone"));
+    }
+    EXPECT_THAT(takeCalls(), ElementsAre("P get", "P modify", "P references", "P Try"));
+}
+
+TEST_F(ObjectManagerTest, AModifiedInstanceHasNoPathOfItsOwnAndWithoutAListNamesItsProperties) {
+    start({{"Box", "P", "instance"}});
+    std::vector<std::vector<std::string>> lists;
+    Probe::modify = [&lists](const CMPIInstance* instance, const char** properties) {
+        CMPIStatus status{};
+        EXPECT_EQ(instance->ft->getObjectPath(instance, &status), nullptr);
+        EXPECT_EQ(status.rc, CMPI_RC_ERR_FAILED);
+        EXPECT_EQ(instance->ft->getProperty(instance, "B", nullptr).value.uint8, 2);
+        ASSERT_NE(properties, nullptr);
+        std::vector<std::string>& list = lists.emplace_back();
+        for (; *properties; ++properties) {
+            list.emplace_back(*properties);
+        }
+    };
+    NamedValues values;
+    values.set("A", {CMPI_uint8, std::uint64_t{1}});
+    values.set("B", {CMPI_uint8, std::uint64_t{2}});
+    for (const PropertyList& properties :
+         {PropertyList(), PropertyList({"B"}), PropertyList(std::vector<std::string>())}) {
+        manager->request({.operation = Operation::ModifyInstance,
+                          .path = {"lab", "Box"},
+                          .properties = properties,
+                          .values = values},
+                         {});
+    }
+    EXPECT_THAT(lists, ElementsAre(ElementsAre("A", "B"), ElementsAre("B"), IsEmpty()));
 }
 
 TEST_F(ObjectManagerTest, AnUpCallReachesAnotherProviderWithoutTheHost) {

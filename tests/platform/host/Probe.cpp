@@ -6,6 +6,8 @@ namespace Probe {
 
 std::vector<std::string> calls;
 decltype(method) method;
+decltype(modify) modify;
+bool returnsDone = true;
 
 namespace {
 
@@ -19,15 +21,29 @@ CMPIStatus note(void* provider, const std::string& call) {
     return {CMPI_RC_OK, nullptr};
 }
 
+CMPIStatus done(const CMPIResult* result, CMPIStatus status) {
+    if (returnsDone) {
+        result->ft->returnDone(result);
+    }
+    return status;
+}
+
 CMPIInstanceMIFT instanceFunctions{
     .cleanup = [](auto* self, auto,
                   CMPIBoolean terminating) { return note(self->hdl, terminating != 0 ? "end" : "idle"); },
-    .getInstance = [](auto* self, auto...) { return note(self->hdl, "get"); },
+    .getInstance = [](auto* self, auto, auto* result, auto...) { return done(result, note(self->hdl, "get")); },
+    .modifyInstance =
+        [](auto* self, auto, auto* result, auto, const CMPIInstance* instance, const char** properties) {
+            const CMPIStatus status = note(self->hdl, "modify");
+            modify(instance, properties);
+            return done(result, status);
+        },
 };
 
 CMPIAssociationMIFT associationFunctions{
     .cleanup = [](auto* self, auto...) { return note(self->hdl, "end associations"); },
-    .referenceNames = [](auto* self, auto...) { return note(self->hdl, "references"); },
+    .referenceNames = [](auto* self, auto, auto* result,
+                         auto...) { return done(result, note(self->hdl, "references")); },
 };
 
 CMPIMethodMIFT methodFunctions{
@@ -36,7 +52,7 @@ CMPIMethodMIFT methodFunctions{
         [](auto* self, auto* context, auto* result, auto* path, const char* name, auto...) {
             const CMPIStatus status = note(self->hdl, name);
             method(static_cast<Provider*>(self->hdl)->broker, context, result, path);
-            return status;
+            return done(result, status);
         },
 };
 

@@ -15,4 +15,10 @@ extern std::vector<std::string> calls;
 /// The body of every method.
 extern std::function<void(const CMPIBroker*, const CMPIContext*, const CMPIResult*, const CMPIObjectPath*)> method;
 
+/// The body of modifyInstance.
+extern std::function<void(const CMPIInstance*, const char** properties)> modify;
+
+/// Whether each request's result is ended with returnDone.
+extern bool returnsDone;
+
 } // namespace Probe

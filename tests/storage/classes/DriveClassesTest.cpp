@@ -57,6 +57,17 @@ TEST(DriveClasses, DiskDriveProperties) {
                             Property{"DriveConfiguration", "uint16", 1}));
 }
 
+TEST(DriveClasses, APropertyListKeepsTheKeys) {
+    Host host;
+    const Instances all = host.ei("VKR_VXDiskDrive");
+    const Instances listed = host.ei("VKR_VXDiskDrive", {"--properties", "ElementName"});
+    EXPECT_EQ(pathsOf(listed), pathsOf(all));
+    for (const Instance& drive : listed) {
+        EXPECT_THAT(drive.names(), ElementsAre("SystemCreationClassName", "CreationClassName", "SystemName", "DeviceID",
+                                               "ElementName"));
+    }
+}
+
 TEST(DriveClasses, ExtentProperties) {
     EXPECT_THAT(Host().ei("VKR_VXStorageExtent").at(0),
                 PropertiesAre({
