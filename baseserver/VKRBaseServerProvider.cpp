@@ -80,11 +80,15 @@ CMPIrc VKRBaseServerProvider::cleanup(const CmpiContext& context, bool terminati
     return CMPI_RC_OK;
 }
 
+template <class T>
+bool VKRBaseServerProvider::hasInstancesOf() const {
+    return !_instanceCollection.instancesOf<T>().empty();
+}
+
 std::unique_lock<std::mutex> VKRBaseServerProvider::beginRead(const CmpiContext& context) {
-    ensureInstances(context);
-    // While the collection is empty, another request can start to fill it at any moment.
     std::unique_lock lock(_instanceMutex);
-    if (_instanceCollection.size() != 0) {
+    // Until the system objects are there, another request can add to the collection at any moment.
+    if (createMissingInstances(context)) {
         lock.unlock();
     }
     return lock;
@@ -92,11 +96,18 @@ std::unique_lock<std::mutex> VKRBaseServerProvider::beginRead(const CmpiContext&
 
 void VKRBaseServerProvider::ensureInstances(const CmpiContext& context) {
     const std::scoped_lock lock(_instanceMutex);
-    if (_instanceCollection.size() == 0) {
-        _cmpiManagedInstanceFactory(context);
-    }
+    createMissingInstances(context);
 }
 
+bool VKRBaseServerProvider::createMissingInstances(const CmpiContext& context) {
+    if (!hasInstancesOf<VKR_ComputerSystem>()) {
+        _cmpiManagedInstanceFactory(context);
+    }
+    return hasInstancesOf<VKR_ComputerSystem>();
+}
+
+/// Makes each group of objects that is not there yet. An attempt that fails half-way leaves what it made, and is not
+/// repeated for that group, so that nothing is made twice.
 void VKRBaseServerProvider::_cmpiManagedInstanceFactory(const CmpiContext& context) {
     _logger.info("_cmpiManagedInstanceFactory");
     if (const std::optional<SystemData> data = readSystemData(context)) {
@@ -104,8 +115,10 @@ void VKRBaseServerProvider::_cmpiManagedInstanceFactory(const CmpiContext& conte
         runCreationStep(_logger, "_cmpiManagedInstanceFactory failed to create objects!",
                         [&] { createSystemObjects(*data); });
     }
-    runCreationStep(_logger, "_cmpiManagedInstanceFactory failed to create firmware objects!",
-                    [&] { createFirmwareObjects(); });
+    if (!hasInstancesOf<VKR_SystemFirmware>()) {
+        runCreationStep(_logger, "_cmpiManagedInstanceFactory failed to create firmware objects!",
+                        [&] { createFirmwareObjects(); });
+    }
 }
 
 std::optional<SystemData> VKRBaseServerProvider::readSystemData(const CmpiContext& context) {
