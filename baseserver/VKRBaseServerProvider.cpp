@@ -30,14 +30,14 @@ void runCreationStep(const Logger& logger, const char* outOfMemoryMessage, Step 
 
 std::optional<BaseServerEvent> shutdownEvent(shutdownCauseEnum cause) {
     switch (cause) {
-    case shutdownCauseEnum::Watchdog:
-        return BaseServerEvent::WatchdogShutdown;
-    case shutdownCauseEnum::Overheating:
-        return BaseServerEvent::OverheatingShutdown;
-    case shutdownCauseEnum::PowerLoss:
-        return BaseServerEvent::PowerLossShutdown;
-    case shutdownCauseEnum::FanFailure:
-        return BaseServerEvent::FanFailureShutdown;
+    case shutdownCauseEnum::Cause1:
+        return BaseServerEvent::ShutdownCause1;
+    case shutdownCauseEnum::Cause2:
+        return BaseServerEvent::ShutdownCause2;
+    case shutdownCauseEnum::Cause3:
+        return BaseServerEvent::ShutdownCause3;
+    case shutdownCauseEnum::Cause4:
+        return BaseServerEvent::ShutdownCause4;
     default:
         return std::nullopt;
     }
