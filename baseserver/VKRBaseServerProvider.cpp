@@ -100,14 +100,15 @@ void VKRBaseServerProvider::ensureInstances(const CmpiContext& context) {
 }
 
 bool VKRBaseServerProvider::createMissingInstances(const CmpiContext& context) {
-    if (!hasInstancesOf<VKR_ComputerSystem>()) {
-        _cmpiManagedInstanceFactory(context);
+    if (hasInstancesOf<VKR_ComputerSystem>()) {
+        return true;
     }
+    _cmpiManagedInstanceFactory(context);
     return hasInstancesOf<VKR_ComputerSystem>();
 }
 
-/// Makes each group of objects that is not there yet. An attempt that fails half-way leaves what it made, and is not
-/// repeated for that group, so that nothing is made twice.
+/// Makes each group of objects that is not there yet. A group counts as made once its first object is there, so that
+/// nothing is made twice, also after an attempt that failed half-way.
 void VKRBaseServerProvider::_cmpiManagedInstanceFactory(const CmpiContext& context) {
     _logger.info("_cmpiManagedInstanceFactory");
     if (const std::optional<SystemData> data = readSystemData(context)) {
