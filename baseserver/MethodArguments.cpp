@@ -4,13 +4,14 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace VKR {
 namespace {
 
 /// The classes whose statuses make up the server's: those that the other two providers post.
-constexpr std::array kPostingClasses{"VKR_MPCollection", "VKR_VXStorageSpecificCollection"};
+constexpr std::array<std::string_view, 2> kPostingClasses{"VKR_MPCollection", "VKR_VXStorageSpecificCollection"};
 
 constexpr std::array kTestEvents{BaseServerEvent::InformationalTest, BaseServerEvent::WarningTest,
                                  BaseServerEvent::CriticalTest};
@@ -27,13 +28,13 @@ auto fetchArgument(const Logger& logger, const CmpiArgs& args, const char* name,
 
 /// The class's own spelling of the name, as CIM names ignore case.
 std::string postingClass(const Logger& logger, const std::string& name) {
-    const auto* const known =
-        std::ranges::find_if(kPostingClasses, [&](const char* className) { return CmpiName(className) == name; });
-    if (known == kPostingClasses.end()) {
-        logger.error("PostStatus for a class that posts no status: %s", name.c_str());
-        throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "ClassName");
+    for (const std::string_view className : kPostingClasses) {
+        if (CmpiName(std::string(className)) == name) {
+            return std::string(className);
+        }
     }
-    return *known;
+    logger.error("PostStatus for a class that posts no status: %s", name.c_str());
+    throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "ClassName");
 }
 
 [[noreturn]] void reject(const Logger& logger, const std::string& message) {
