@@ -15,8 +15,8 @@ struct Trap {
 };
 
 constexpr std::array kTraps{
-    Trap{BaseServerEvent::WatchdogShutdown, 6025},
-    Trap{BaseServerEvent::OverheatingShutdown, 6026},
+    Trap{BaseServerEvent::ShutdownCause1, 6025},
+    Trap{BaseServerEvent::ShutdownCause2, 6026},
     Trap{BaseServerEvent::PostErrors, 6027},
 };
 

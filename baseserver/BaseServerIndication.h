@@ -16,11 +16,11 @@ enum class BaseServerEvent {
     InformationalTest = 101,
     WarningTest = 102,
     CriticalTest = 103,
-    WatchdogShutdown = 200,
-    OverheatingShutdown = 201,
+    ShutdownCause1 = 200,
+    ShutdownCause2 = 201,
     PostErrors = 202,
-    PowerLossShutdown = 203,
-    FanFailureShutdown = 204,
+    ShutdownCause3 = 203,
+    ShutdownCause4 = 204,
 };
 
 /// What the power-on self-test reported. The lists are parallel, but the last codes may lack a message.

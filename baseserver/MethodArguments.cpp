@@ -4,9 +4,14 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace VKR {
 namespace {
+
+/// The classes whose statuses make up the server's: those that the other two providers post.
+constexpr std::array<std::string_view, 2> kPostingClasses{"VKR_MPCollection", "VKR_VXStorageSpecificCollection"};
 
 constexpr std::array kTestEvents{BaseServerEvent::InformationalTest, BaseServerEvent::WarningTest,
                                  BaseServerEvent::CriticalTest};
@@ -19,6 +24,17 @@ auto fetchArgument(const Logger& logger, const CmpiArgs& args, const char* name,
         logger.error("Error fetching %s arg: %s", name, status.str().c_str());
         throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, name);
     }
+}
+
+/// The class's own spelling of the name, as CIM names ignore case.
+std::string postingClass(const Logger& logger, const std::string& name) {
+    for (const std::string_view className : kPostingClasses) {
+        if (CmpiName(std::string(className)) == name) {
+            return std::string(className);
+        }
+    }
+    logger.error("PostStatus for a class that posts no status: %s", name.c_str());
+    throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "ClassName");
 }
 
 [[noreturn]] void reject(const Logger& logger, const std::string& message) {
@@ -47,7 +63,8 @@ std::optional<std::uint32_t> readEventId(const Logger& logger, const CmpiArgs& a
 } // namespace
 
 PostedStatus readPostStatusArguments(const Logger& logger, const CmpiArgs& args) {
-    return {.className = fetchArgument(logger, args, "ClassName", &CmpiData::asString),
+    std::string className = postingClass(logger, fetchArgument(logger, args, "ClassName", &CmpiData::asString));
+    return {.className = std::move(className),
             .status = fetchArgument(logger, args, "Status", &CmpiData::as<std::uint16_t>)};
 }
 

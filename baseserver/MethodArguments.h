@@ -11,6 +11,7 @@
 namespace VKR {
 
 struct PostedStatus {
+    /// One of the classes that post statuses, spelt as that class is.
     std::string className;
     std::uint16_t status;
 };

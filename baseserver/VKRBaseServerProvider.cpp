@@ -30,14 +30,14 @@ void runCreationStep(const Logger& logger, const char* outOfMemoryMessage, Step 
 
 std::optional<BaseServerEvent> shutdownEvent(shutdownCauseEnum cause) {
     switch (cause) {
-    case shutdownCauseEnum::Watchdog:
-        return BaseServerEvent::WatchdogShutdown;
-    case shutdownCauseEnum::Overheating:
-        return BaseServerEvent::OverheatingShutdown;
-    case shutdownCauseEnum::PowerLoss:
-        return BaseServerEvent::PowerLossShutdown;
-    case shutdownCauseEnum::FanFailure:
-        return BaseServerEvent::FanFailureShutdown;
+    case shutdownCauseEnum::Cause1:
+        return BaseServerEvent::ShutdownCause1;
+    case shutdownCauseEnum::Cause2:
+        return BaseServerEvent::ShutdownCause2;
+    case shutdownCauseEnum::Cause3:
+        return BaseServerEvent::ShutdownCause3;
+    case shutdownCauseEnum::Cause4:
+        return BaseServerEvent::ShutdownCause4;
     default:
         return std::nullopt;
     }
@@ -80,11 +80,15 @@ CMPIrc VKRBaseServerProvider::cleanup(const CmpiContext& context, bool terminati
     return CMPI_RC_OK;
 }
 
+template <class T>
+bool VKRBaseServerProvider::hasInstancesOf() const {
+    return !_instanceCollection.instancesOf<T>().empty();
+}
+
 std::unique_lock<std::mutex> VKRBaseServerProvider::beginRead(const CmpiContext& context) {
-    ensureInstances(context);
-    // While the collection is empty, another request can start to fill it at any moment.
     std::unique_lock lock(_instanceMutex);
-    if (_instanceCollection.size() != 0) {
+    // Until the system objects are there, another request can add to the collection at any moment.
+    if (createMissingInstances(context)) {
         lock.unlock();
     }
     return lock;
@@ -92,11 +96,19 @@ std::unique_lock<std::mutex> VKRBaseServerProvider::beginRead(const CmpiContext&
 
 void VKRBaseServerProvider::ensureInstances(const CmpiContext& context) {
     const std::scoped_lock lock(_instanceMutex);
-    if (_instanceCollection.size() == 0) {
-        _cmpiManagedInstanceFactory(context);
-    }
+    createMissingInstances(context);
 }
 
+bool VKRBaseServerProvider::createMissingInstances(const CmpiContext& context) {
+    if (hasInstancesOf<VKR_ComputerSystem>()) {
+        return true;
+    }
+    _cmpiManagedInstanceFactory(context);
+    return hasInstancesOf<VKR_ComputerSystem>();
+}
+
+/// Makes each group of objects that is not there yet. A group counts as made once its first object is there, so that
+/// nothing is made twice, also after an attempt that failed half-way.
 void VKRBaseServerProvider::_cmpiManagedInstanceFactory(const CmpiContext& context) {
     _logger.info("_cmpiManagedInstanceFactory");
     if (const std::optional<SystemData> data = readSystemData(context)) {
@@ -104,8 +116,10 @@ void VKRBaseServerProvider::_cmpiManagedInstanceFactory(const CmpiContext& conte
         runCreationStep(_logger, "_cmpiManagedInstanceFactory failed to create objects!",
                         [&] { createSystemObjects(*data); });
     }
-    runCreationStep(_logger, "_cmpiManagedInstanceFactory failed to create firmware objects!",
-                    [&] { createFirmwareObjects(); });
+    if (!hasInstancesOf<VKR_SystemFirmware>()) {
+        runCreationStep(_logger, "_cmpiManagedInstanceFactory failed to create firmware objects!",
+                        [&] { createFirmwareObjects(); });
+    }
 }
 
 std::optional<SystemData> VKRBaseServerProvider::readSystemData(const CmpiContext& context) {

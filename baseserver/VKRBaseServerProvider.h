@@ -14,8 +14,10 @@
 
 namespace VKR {
 
-/// Creates its instances on the first request, whose context it needs to ask for the hypervisor's identity. Once there
-/// is any instance the collection never changes, and is read without a lock. No two of its mutexes are held together.
+/// Creates its instances on the first request, whose context it needs to ask for the hypervisor's identity. While the
+/// computer system cannot be read, each request and worker run tries again, and reads the collection under the
+/// creation's lock; once the computer system is there the collection never changes, and is read without a lock. No two
+/// of its mutexes are held together.
 class VKRBaseServerProvider final : public CollectionProvider {
 public:
     VKRBaseServerProvider(const CmpiBroker& broker, const Logger& logger);
@@ -51,6 +53,10 @@ private:
 
     std::unique_lock<std::mutex> beginRead(const CmpiContext& context) override;
     void ensureInstances(const CmpiContext& context);
+    /// Under _instanceMutex. True once the computer system is there, after which the collection never changes.
+    bool createMissingInstances(const CmpiContext& context);
+    template <class T>
+    bool hasInstancesOf() const;
     void _cmpiManagedInstanceFactory(const CmpiContext& context);
     std::optional<ComputerSystemMRADataObject> readSystemData(const CmpiContext& context);
     LastStart readLastStart(const ComputerSystemMRADataObject& data) const;

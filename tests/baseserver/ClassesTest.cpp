@@ -1,7 +1,9 @@
 // The base server's instance classes and associations, each against its whole table.
 #include "BaseServerFixture.h"
 
+#include <algorithm>
 #include <ctime>
+#include <map>
 
 namespace VkrTest {
 namespace {
@@ -391,21 +393,81 @@ TEST(BaseServerAssociations, PublishTheirTablesAndLeadBothWays) {
     }
 }
 
-TEST(BaseServerCreation, PublishesFirmwareAloneForGoodWhenTheSystemCannotBeRead) {
-    Host host(Machine::bare().set({{"ComputerSystem", kAbsent}}).add("SystemFirmware"));
+/// Each of the base server's classes with the number of its instances: one of each system object, two of each
+/// firmware object.
+std::map<std::string, std::size_t> instanceCounts(Host& host) {
+    std::map<std::string, std::size_t> counts;
+    for (const char* className :
+         {"VKR_ComputerSystem", "VKR_OperatingSystem", "VKR_RunningOS", "VKR_InstalledOS", "VKR_ComputerSystemChassis",
+          "VKR_ComputerSystemPackage", "VKR_VKRSoftwareIdentity", "VKR_VKRInstalledSoftwareIdentity",
+          "VKR_SystemFirmware", "VKR_SystemElementFirmwareIdentity", "VKR_SystemInstalledFirmwareIdentity"}) {
+        counts[className] = host.ein(className).size();
+    }
+    return counts;
+}
+
+std::map<std::string, std::size_t> firmwareAlone() {
+    return {{"VKR_ComputerSystem", 0},
+            {"VKR_OperatingSystem", 0},
+            {"VKR_RunningOS", 0},
+            {"VKR_InstalledOS", 0},
+            {"VKR_ComputerSystemChassis", 0},
+            {"VKR_ComputerSystemPackage", 0},
+            {"VKR_VKRSoftwareIdentity", 0},
+            {"VKR_VKRInstalledSoftwareIdentity", 0},
+            {"VKR_SystemFirmware", 2},
+            {"VKR_SystemElementFirmwareIdentity", 2},
+            {"VKR_SystemInstalledFirmwareIdentity", 2}};
+}
+
+std::map<std::string, std::size_t> everything() {
+    std::map<std::string, std::size_t> counts = firmwareAlone();
+    for (auto& [className, count] : counts) {
+        count = std::max<std::size_t>(count, 1);
+    }
+    return counts;
+}
+
+TEST(BaseServerCreation, MakesTheSystemObjectsOnceTheSystemCanBeRead) {
+    const Machine server = Machine::bare().add("SystemFirmware");
+    Host host(Machine(server).set({{"ComputerSystem", kAbsent}}), verbose());
     EXPECT_THAT(host.ein("VKR_SystemFirmware"), ElementsAre(firmwarePath(1), firmwarePath(2)));
     EXPECT_THAT(pathsOf(host.ri(firmwarePath(2))),
                 UnorderedElementsAre(testing::HasSubstr("VKR_SystemElementFirmwareIdentity"),
                                      testing::HasSubstr("VKR_SystemInstalledFirmwareIdentity")));
     // The computer system is asked of the broker, which comes back into this provider for it.
     EXPECT_THAT(host.ai(firmwarePath(1)), IsEmpty());
+    EXPECT_EQ(instanceCounts(host), firmwareAlone());
+    EXPECT_THAT(host.log(), testing::HasSubstr("error: VKRBaseServer: failed to create _computerSystemMRA"));
 
-    host.save(Machine::bare());
-    EXPECT_THAT(host.ein("VKR_ComputerSystem"), IsEmpty());
-    EXPECT_THAT(host.ein("VKR_OperatingSystem"), IsEmpty());
+    host.save(server);
+    EXPECT_THAT(host.ein("VKR_ComputerSystem"), ElementsAre(kSystem));
+    EXPECT_EQ(instanceCounts(host), everything());
+    EXPECT_EQ(only(host.ai(firmwarePath(2), {"--assoc-class", "VKR_SystemElementFirmwareIdentity"})).path, kSystem);
+    EXPECT_THAT(host.ain(kSystem, {"--result-class", "VKR_SystemFirmware"}),
+                UnorderedElementsAre(firmwarePath(1), firmwarePath(2)));
+    EXPECT_EQ(host.gi(kSystem)["SerialNumber"], "QS000417");
+
+    const std::size_t logStart = host.log().size();
+    host.save(Machine(server).set({{"ComputerSystem", kAbsent}}));
+    EXPECT_EQ(instanceCounts(host), everything());
+    EXPECT_THAT(host.log().substr(logStart), testing::Not(testing::HasSubstr("_cmpiManagedInstanceFactory")))
+        << "once there is a computer system, nothing is made again";
+    expectConsistentModel(host);
 }
 
-TEST(BaseServerCreation, IsTriedAgainUntilThereIsAnyInstance) {
+TEST(BaseServerCreation, IsTriedAgainByTheWorkerToo) {
+    const Machine server = Machine::bare().add("SystemFirmware");
+    Host host(Machine(server).set({{"ComputerSystem", kAbsent}}));
+    host.subscribe();
+    EXPECT_EQ(valuesOf(performWork(host), "EventID"), Value{"1"});
+
+    host.save(Machine(server).setComputerSystem({{"ShutdownCause", 2}}));
+    EXPECT_EQ(valuesOf(performWork(host), "EventID"), Value{"201"}) << "the worker read the system itself";
+    EXPECT_EQ(instanceCounts(host), everything());
+}
+
+TEST(BaseServerCreation, IsTriedAgainUntilTheComputerSystemIsThere) {
     Host host(Machine::bare().set(
         {{"ComputerSystem", kAbsent}, {"SystemFirmware", kAbsent}, {"ManagementProcessors", kAbsent}}));
     EXPECT_THAT(host.ein("VKR_ComputerSystem"), IsEmpty());

@@ -45,16 +45,20 @@ int expectStatusOfOneMoment(ObjectManager& manager) {
     return systems;
 }
 
+int countOf(ObjectManager& manager, const char* className) {
+    int count = 0;
+    manager.request({.operation = Operation::EnumerateInstances, .path = flatPath(className)},
+                    {.onInstance = [&](const VkrHost::Instance&) { ++count; }});
+    return count;
+}
+
 TEST(BaseServerConcurrency, CreatesOnceAndSendsEachEventOnce) {
     alarm(120); // A deadlock ends the process.
-    // The hardware turns up while the requests are under way, so that they race with the creation.
-    // It has no firmware: a creation that just missed the system would find that, and be the last.
-    const Sandbox sandbox(Machine::bare().set({{"ComputerSystem", kAbsent}, {"SystemFirmware", kAbsent}}));
-    const Machine later =
-        Machine::bare()
-            .set({{"SystemFirmware", kAbsent}})
-            .setComputerSystem(
-                {{"ShutdownCause", 1}, {"PostErrOccurred", true}, {"SolutionName", std::string(100, 'x')}});
+    // The computer system turns up while the requests are under way, so that they race with its creation. The
+    // firmware is there from the start: the requests read it while the system objects join it.
+    const Sandbox sandbox(Machine::bare().set({{"ComputerSystem", kAbsent}}));
+    const Machine later = Machine::bare().setComputerSystem(
+        {{"ShutdownCause", 1}, {"PostErrOccurred", true}, {"SolutionName", std::string(100, 'x')}});
     sandbox.applyToThisProcess();
     setenv("VKR_WORKER_TIMER", "0", 1);
 
@@ -77,16 +81,27 @@ TEST(BaseServerConcurrency, CreatesOnceAndSendsEachEventOnce) {
             EXPECT_LE(expectStatusOfOneMoment(manager), 1);
             const std::uint64_t status = round % 2 == 0 ? 6 : 2;
             invoke(manager, "PostStatus",
-                   {{"ClassName", VkrHost::Value::string("A")}, {"Status", {CMPI_uint16, status}}});
+                   {{"ClassName", VkrHost::Value::string("VKR_MPCollection")}, {"Status", {CMPI_uint16, status}}});
             if (invoke(manager, "SendTestIndication", {{"EventID", {CMPI_uint32, std::uint64_t{102}}}}) == "0") {
                 ++acceptedTests;
             }
             invoke(manager, "PerformWork", {});
         }
     };
+    std::atomic<bool> clientsDone = false;
+    const auto firmwareReader = [&] {
+        while (!clientsDone) {
+            EXPECT_EQ(countOf(manager, "VKR_SystemFirmware"), 1);
+        }
+    };
     {
-        const std::jthread clients[] = {std::jthread(client, true), std::jthread(client, false),
-                                        std::jthread(client, false), std::jthread(client, false)};
+        const std::jthread readers[] = {std::jthread(firmwareReader), std::jthread(firmwareReader),
+                                        std::jthread(firmwareReader)};
+        {
+            const std::jthread clients[] = {std::jthread(client, true), std::jthread(client, false),
+                                            std::jthread(client, false), std::jthread(client, false)};
+        }
+        clientsDone = true;
     }
 
     EXPECT_EQ(expectStatusOfOneMoment(manager), 1);

@@ -124,21 +124,31 @@ TEST(BaseServerAlert, OfPostErrorsWithoutCodesHasTheTrapButNoVariables) {
             {{"TrapID", 6027}, {"VariableNames", kAbsent}, {"VariableTypes", kAbsent}, {"VariableValues", kAbsent}}));
 }
 
-TEST(BaseServerAlert, OfAShutdownNamesItsCause) {
+TEST(BaseServerAlert, OfAShutdownGivesTheCauseAsANumberAndClaimsNoMore) {
     const struct {
         int cause;
         int trap;
         const char* event;
-        const char* summary;
-    } cases[] = {
-        {1, 6025, "200", "Server restarted by its watchdog"},
-        {2, 6026, "201", "Server restarted after overheating"},
-        {3, 0, "203", "Server restarted after a power loss"},
-        {4, 0, "204", "Server restarted after a fan failure"},
-    };
-    for (const auto& [cause, trap, event, summary] : cases) {
+    } cases[] = {{1, 6025, "200"}, {2, 6026, "201"}, {3, 0, "203"}, {4, 0, "204"}};
+    for (const auto& [cause, trap, event] : cases) {
+        SCOPED_TRACE(event);
+        const std::string number = std::to_string(cause);
         const Instance alert = alertAfterStart({{"ShutdownCause", cause}});
-        EXPECT_THAT(alert, HasValues({{"EventID", event}, {"Summary", summary}, {"VariableNames", kAbsent}}));
+        EXPECT_THAT(alert,
+                    HasValues({{"EventID", event},
+                               {"Summary", "Server restarted and reported shutdown cause " + number},
+                               {"Description", "The server is running again. At its start it reported shutdown "
+                                               "cause " +
+                                                   number + "; what that cause stands for is not known here."},
+                               {"RecommendedActions",
+                                {"Find out why the server shut down, in the logs of its management processor and its "
+                                 "operating system."}},
+                               {"PerceivedSeverity", 5},
+                               {"AlertType", 1},
+                               {"EventCategory", 3},
+                               {"ProbableCause", 0},
+                               {"ProbableCauseDescription", "Shutdown cause " + number},
+                               {"VariableNames", kAbsent}}));
         EXPECT_THAT(alert, trap != 0 ? HasValues({{"TrapID", trap},
                                                   {"sysName", kHostName},
                                                   {"zbtHoTrapFlags", 8},

@@ -7,22 +7,25 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+const std::string kProcessors = "VKR_MPCollection";
+const std::string kStorage = "VKR_VXStorageSpecificCollection";
+
 const std::string kTrouble =
     "One or more of the subsystems that make up this computer system have an Operational status value of ";
 
-TEST(ConsolidatedStatus, ListsTheLastStatusOfEachClassInByteOrder) {
+TEST(ConsolidatedStatus, ListsTheLastStatusOfEachClassUnderItsOwnName) {
     Host host(Machine::bare(), verbose());
-    postStatus(host, "b", 2);
-    postStatus(host, "VKR_MPCollection", 6);
-    postStatus(host, "B", 3);
-    postStatus(host, "VKR_MPCollection", 2);
+    postStatus(host, kStorage, 2);
+    postStatus(host, kProcessors, 6);
+    postStatus(host, "vkr_vxstoragespecificcollection", 3);
+    postStatus(host, kProcessors, 2);
 
     EXPECT_THAT(host.gi(kSystem),
-                HasValues({{"OperationalStatus", {3, 3, 2, 2}},
-                           {"OperationalStatusClassNames", {"VKR_ComputerSystem", "B", "VKR_MPCollection", "b"}},
-                           {"StatusDescriptions", {kTrouble + "Degraded", "Degraded", "OK", "OK"}}}));
-    EXPECT_THAT(host.log(), HasSubstr("info: VKRBaseServer: Received status update from B -> 3\n"));
-    EXPECT_THAT(host.log(), HasSubstr("Group status now (B, 3) (VKR_MPCollection, 2) (b, 2) \n"));
+                HasValues({{"OperationalStatus", {3, 2, 3}},
+                           {"OperationalStatusClassNames", {"VKR_ComputerSystem", kProcessors, kStorage}},
+                           {"StatusDescriptions", {kTrouble + "Degraded", "OK", "Degraded"}}}));
+    EXPECT_THAT(host.log(), HasSubstr("info: VKRBaseServer: Received status update from " + kStorage + " -> 3\n"));
+    EXPECT_THAT(host.log(), HasSubstr("Group status now (" + kProcessors + ", 2) (" + kStorage + ", 3) \n"));
 }
 
 TEST(ConsolidatedStatus, IsTheFoldedWorst) {
@@ -45,8 +48,8 @@ TEST(ConsolidatedStatus, IsTheFoldedWorst) {
     };
     Host host(Machine::bare());
     for (const auto& [first, second, worst, health, status, description] : cases) {
-        postStatus(host, "A", first);
-        postStatus(host, "B", second);
+        postStatus(host, kProcessors, first);
+        postStatus(host, kStorage, second);
         const Instance system = host.gi(kSystem);
         EXPECT_THAT(
             system,
@@ -57,7 +60,7 @@ TEST(ConsolidatedStatus, IsTheFoldedWorst) {
 
 TEST(ConsolidatedStatus, IsTheSameOnEveryRouteToTheComputerSystem) {
     Host host(Machine::bare());
-    postStatus(host, "A", 6);
+    postStatus(host, kStorage, 6);
     const Instance system = host.gi(kSystem);
     ASSERT_EQ(system["Status"], "Error");
 
@@ -73,32 +76,46 @@ TEST(ConsolidatedStatus, IsTheSameOnEveryRouteToTheComputerSystem) {
 }
 
 TEST(PostStatus, RejectsBadArgumentsAndChangesNothing) {
-    const std::pair<Words, std::string> cases[] = {
-        {{}, "ClassName"},
-        {{"Status:uint16=6"}, "ClassName"},
-        {{"ClassName:uint16=1", "Status:uint16=6"}, "ClassName"},
-        {{"ClassName:string=A"}, "Status"},
-        {{"ClassName:string=A", "Status:uint32=6"}, "Status"},
-        {{"ClassName:string=B", "Status:string=6"}, "Status"},
+    const std::string unreadable = "error: VKRBaseServer: Error fetching ";
+    const std::string stranger = "error: VKRBaseServer: PostStatus for a class that posts no status: ";
+    const struct {
+        Words arguments;
+        std::string culprit;
+        std::string logged;
+    } cases[] = {
+        {{}, "ClassName", unreadable + "ClassName arg: "},
+        {{"Status:uint16=6"}, "ClassName", unreadable + "ClassName arg: "},
+        {{"ClassName:uint16=1", "Status:uint16=6"}, "ClassName", unreadable + "ClassName arg: "},
+        {{"ClassName:string=Intruder", "Status:uint16=6"}, "ClassName", stranger + "Intruder\n"},
+        {{"ClassName:string=Intruder"}, "ClassName", stranger + "Intruder\n"},
+        {{"ClassName:string=", "Status:uint16=6"}, "ClassName", stranger + "\n"},
+        {{"ClassName:string=VKR_MPCollectio", "Status:uint16=6"}, "ClassName", stranger + "VKR_MPCollectio\n"},
+        {{"ClassName:string=VKR_ComputerSystem", "Status:uint16=6"}, "ClassName", stranger + "VKR_ComputerSystem\n"},
+        {{"ClassName:string=" + kProcessors}, "Status", unreadable + "Status arg: "},
+        {{"ClassName:string=" + kProcessors, "Status:uint32=6"}, "Status", unreadable + "Status arg: "},
+        {{"ClassName:string=" + kStorage, "Status:string=6"}, "Status", unreadable + "Status arg: "},
     };
     Host host(Machine::bare());
-    EXPECT_EQ(host.cm("VKR_ComputerSystem", "poststatus", {"Other:uint8=1", "Status:uint16=3", "ClassName:string=A"}),
+    EXPECT_EQ(host.cm("VKR_ComputerSystem", "poststatus",
+                      {"Other:uint8=1", "Status:uint16=3", "ClassName:string=" + kProcessors}),
               0);
 
-    for (const auto& [arguments, culprit] : cases) {
-        const std::size_t logged = host.log().size();
+    for (const auto& [arguments, culprit, logged] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const std::size_t logStart = host.log().size();
         const Reply reply = callSystem(host, "PostStatus", arguments);
         EXPECT_EQ(reply.status, 4);
         EXPECT_EQ(reply.message, culprit);
-        EXPECT_THAT(host.log().substr(logged), HasSubstr("error: VKRBaseServer: Error fetching " + culprit + " arg: "));
+        EXPECT_THAT(host.log().substr(logStart), HasSubstr(logged));
     }
-    EXPECT_EQ(host.gi(kSystem)["OperationalStatus"], Value({3, 3}));
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {3, 3}},
+                                             {"OperationalStatusClassNames", {"VKR_ComputerSystem", kProcessors}}}));
 }
 
 TEST(PostStatus, CreatesNoInstancesAsThatWouldCallTheBroker) {
     Host host(Machine::bare(), verbose());
     const std::string creation = "VKRBaseServer: _cmpiManagedInstanceFactory";
-    postStatus(host, "A", 3);
+    postStatus(host, kProcessors, 3);
     EXPECT_THAT(host.log(), Not(HasSubstr(creation)));
 
     performWork(host);

@@ -122,8 +122,8 @@ protected:
         });
         keepDoing("PostStatus and SendTestIndication", [this](unsigned round) {
             const ObjectPath system = classPath("VKR_ComputerSystem");
-            call(system, "PostStatus",
-                 values({{"ClassName", Value::string("Lab")}, {"Status", {CMPI_uint16, 2UL + round % 2}}}));
+            const Value posting = Value::string("vkr_mpcollection");
+            call(system, "PostStatus", values({{"ClassName", posting}, {"Status", {CMPI_uint16, 2UL + round % 2}}}));
             call(system, "SendTestIndication", values({{"EventID", {CMPI_uint32, 102UL}}}));
         });
         keepDoing("Included", [this](unsigned round) {

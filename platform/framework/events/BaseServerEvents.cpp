@@ -17,6 +17,19 @@ constexpr Event testEvent(int id, Severity severity, const char* summary) {
             kNoAction};
 }
 
+// Nothing tells what the server's shutdown causes stand for, so their events give the number and claim no cause.
+constexpr Event shutdownEvent(int id, const char* summary, const char* description, const char* cause) {
+    return {id,
+            Severity::Major,
+            AlertType::Other,
+            EventCategory::System,
+            ProbableCause::Unknown,
+            cause,
+            summary,
+            description,
+            "Find out why the server shut down, in the logs of its management processor and its operating system."};
+}
+
 // The summaries of events 1 to 103 end in a blank, because the sender appends the indication's number.
 constexpr std::array kEvents{
     Event{1, Severity::Information, AlertType::Other, EventCategory::Provider, ProbableCause::Other,
@@ -31,25 +44,26 @@ constexpr std::array kEvents{
     testEvent(101, Severity::Information, "Informational test event "),
     testEvent(102, Severity::Warning, "Warning test event "),
     testEvent(103, Severity::Critical, "Critical test event "),
-    Event{200, Severity::Major, AlertType::Processing, EventCategory::System, ProbableCause::Other, "Watchdog timeout",
-          "Server restarted by its watchdog",
-          "The server is running again. Its watchdog had reset it, because the operating system stopped responding.",
-          "Check the operating system's logs for what made it stop."},
-    Event{201, Severity::Major, AlertType::Environmental, EventCategory::Cooling,
-          ProbableCause::TemperatureUnacceptable, "Overheating", "Server restarted after overheating",
-          "The server is running again. It had shut down because it was too hot.",
-          "Check the room's temperature, the server's fans and that nothing blocks the airflow."},
+    shutdownEvent(200, "Server restarted and reported shutdown cause 1",
+                  "The server is running again. At its start it reported shutdown cause 1; what that cause stands "
+                  "for is not known here.",
+                  "Shutdown cause 1"),
+    shutdownEvent(201, "Server restarted and reported shutdown cause 2",
+                  "The server is running again. At its start it reported shutdown cause 2; what that cause stands "
+                  "for is not known here.",
+                  "Shutdown cause 2"),
     Event{202, Severity::Minor, AlertType::Device, EventCategory::System, ProbableCause::EquipmentMalfunction,
           "Power-on self-test errors", "Errors in the power-on self-test",
           "The server's power-on self-test reported errors at the last start. The variables list them.",
           "Look each error code up in the server's manual, and repair or replace the part that it names."},
-    Event{203, Severity::Major, AlertType::Environmental, EventCategory::Power, ProbableCause::PowerProblem,
-          "Power loss", "Server restarted after a power loss",
-          "The server is running again. It had gone down because it lost power.",
-          "Check the server's power supplies, their cables and the power source."},
-    Event{204, Severity::Major, AlertType::Device, EventCategory::Cooling, ProbableCause::FanFailure, "Fan failure",
-          "Server restarted after a fan failure", "The server is running again. It had shut down because a fan failed.",
-          "Check the server's fans, and replace any that has failed."},
+    shutdownEvent(203, "Server restarted and reported shutdown cause 3",
+                  "The server is running again. At its start it reported shutdown cause 3; what that cause stands "
+                  "for is not known here.",
+                  "Shutdown cause 3"),
+    shutdownEvent(204, "Server restarted and reported shutdown cause 4",
+                  "The server is running again. At its start it reported shutdown cause 4; what that cause stands "
+                  "for is not known here.",
+                  "Shutdown cause 4"),
 };
 
 constexpr std::array kTables{EventTable{"VKR_BaseServerIndication", "VKRBaseServer", kEvents}};

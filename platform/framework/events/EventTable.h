@@ -12,13 +12,13 @@ enum class Severity { Information = 2, Warning = 3, Minor = 4, Major = 5, Critic
 enum class AlertType : std::uint16_t {
     Other = 1,
     Communications = 2,
-    Processing = 4,
     Device = 5,
     Environmental = 6,
     ModelChange = 7,
     Security = 8,
 };
 enum class ProbableCause : std::uint16_t {
+    Unknown = 0,
     Other = 1,
     AdapterError = 2,
     ConfigurationError = 8,

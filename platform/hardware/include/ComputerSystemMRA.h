@@ -14,7 +14,8 @@
 class Logger;
 
 enum class operatingSystemEnum : std::int32_t { Hypervisor = 1, Linux = 2 };
-enum class shutdownCauseEnum : std::int32_t { None = 0, Watchdog = 1, Overheating = 2, PowerLoss = 3, FanFailure = 4 };
+/// The library does not say what causes 1 to 4 stand for.
+enum class shutdownCauseEnum : std::int32_t { None = 0, Cause1 = 1, Cause2 = 2, Cause3 = 3, Cause4 = 4 };
 /// Published as read.
 enum class TPMStatusEnum : std::int32_t {};
 
