@@ -57,6 +57,20 @@ std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& contex
     return instances;
 }
 
+std::vector<CmpiObjectPath> CmpiMBService::enumInstanceNames(const CmpiContext& context,
+                                                             const CmpiObjectPath& classPath) const {
+    CMPIStatus status{CMPI_RC_OK, nullptr};
+    const std::unique_ptr<CMPIEnumeration, ReleaseEnumeration> found(
+        _broker->bft->enumerateInstanceNames(_broker, context.toCMPI(), toBroker(_broker, classPath), &status));
+    check(status, "enumerateInstanceNames", classPath.getClassName().c_str());
+
+    std::vector<CmpiObjectPath> paths;
+    while (found && Marshal::call("hasNext", found->ft->hasNext, found.get()) != 0) {
+        paths.push_back(fromBroker(Marshal::call("getNext", found->ft->getNext, found.get()).value.ref));
+    }
+    return paths;
+}
+
 CmpiData CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                      const CmpiArgs& args) const {
     CMPIStatus status{CMPI_RC_OK, nullptr};
