@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace VKR {
 namespace {
@@ -13,7 +14,7 @@ constexpr const char* kAutoStartClasses[] = {"VKR_AutoStartVorplexArray", "VKR_A
 
 } // namespace
 
-PeerProviders::PeerProviders(const Logger& logger, const CmpiName& ownAutoStartClass) : _logger(logger) {
+PeerProviders::PeerProviders(Logger logger, const CmpiName& ownAutoStartClass) : _logger(std::move(logger)) {
     std::ranges::copy_if(kAutoStartClasses, std::back_inserter(_pending),
                          [&](const char* className) { return ownAutoStartClass != className; });
 }

@@ -12,7 +12,7 @@ namespace VKR {
 class PeerProviders {
 public:
     /// Its own auto-start class is left out.
-    PeerProviders(const Logger& logger, const CmpiName& ownAutoStartClass);
+    PeerProviders(Logger logger, const CmpiName& ownAutoStartClass);
 
     /// Asks the broker for each other plug-in's auto-start instances, which loads it and so starts its worker, until
     /// that has succeeded once. A failure is logged. For an attached thread of the provider's own, never inside a

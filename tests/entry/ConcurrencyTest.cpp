@@ -28,14 +28,17 @@ TEST(EntryConcurrency, FirstRequestsOfEveryKindAtOnceShareOneProviderInEachPlugI
 
     const auto count = [&manager](const VkrHost::Request& request) {
         int answers = 0;
-        manager.request(request, {.onInstance = [&](const VkrHost::Instance&) { ++answers; },
-                                  .onPath = [&](const VkrHost::ObjectPath&) { ++answers; },
-                                  .onReturn = [&](const VkrHost::Value& value) { answers += toText(value) == "0"; }});
+        manager.request(request,
+                        {.onInstance = [&](const VkrHost::Instance&) { ++answers; },
+                         .onPath = [&](const VkrHost::ObjectPath&) { ++answers; },
+                         .onReturn = [&](const VkrHost::Value& value) { answers += toText(value) == "0" ? 1 : 0; }});
         return answers;
     };
     const auto method = [](const char* className, const char* name, VkrHost::NamedValues arguments = {}) {
-        return VkrHost::Request{
-            .operation = Operation::InvokeMethod, .path = flatPath(className), .method = name, .values = arguments};
+        return VkrHost::Request{.operation = Operation::InvokeMethod,
+                                .path = flatPath(className),
+                                .method = name,
+                                .values = std::move(arguments)};
     };
     VkrHost::NamedValues posted;
     posted.set("ClassName", VkrHost::Value::string("Lab"));

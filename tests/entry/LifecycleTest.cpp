@@ -137,7 +137,7 @@ TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnce) {
         return asked[className];
     };
 
-    CMPIMethodMI* mi = create<CMPIMethodMI>("_Generic_Create_MethodMI", "lAB", broker);
+    auto* mi = create<CMPIMethodMI>("_Generic_Create_MethodMI", "lAB", broker);
     for (int waited = 0; askedFor("root/qnv:VKR_AutoStartMP") < 3 && waited < 30'000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -93,7 +93,7 @@ private:
 };
 
 ObjectManager::ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory,
-                             IndicationHandler onIndication, FailureHandler onFailure)
+                             IndicationHandler onIndication, const FailureHandler& onFailure)
     : _registry(std::move(registry)), _onIndication(std::move(onIndication)) {
     for (const Registration& registration : _registry.all()) {
         if (!findProvider(registration.provider)) {

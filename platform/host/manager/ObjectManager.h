@@ -26,7 +26,7 @@ public:
     /// Loads no provider: each is loaded by the first request, up-call or subscribe() that needs it, on that thread.
     /// One that cannot be loaded fails what needs it with status 1.
     ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory, IndicationHandler onIndication,
-                  FailureHandler onFailure = {});
+                  const FailureHandler& onFailure = {});
     /// Sends every interface that was created its terminating cleanup, in the order of work(). No client's request may
     /// still be running; the providers' own threads may, and what they would load meanwhile is refused.
     ~ObjectManager();

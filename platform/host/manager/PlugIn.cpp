@@ -135,7 +135,7 @@ Interface* PlugIn::create() const {
 template <class Interface>
 Interface* PlugIn::get() {
     std::unique_lock lock(_mutex);
-    Slot<Interface>& slot = std::get<Slot<Interface>>(_slots);
+    auto& slot = std::get<Slot<Interface>>(_slots);
     if (!slot.interface && slot.failure.empty()) {
         beginCreation();
         lock.unlock();
@@ -250,7 +250,7 @@ void PlugIn::serve(const Request& request, const Results& results) {
 }
 
 void PlugIn::subscribe() {
-    CMPIIndicationMI* indications = get<CMPIIndicationMI>();
+    auto* indications = get<CMPIIndicationMI>();
     const Call call;
     changeFilter(indications, &CMPIIndicationMIFT::activateFilter, call);
     callProvider(indications, &CMPIIndicationMIFT::enableIndications, call);
@@ -258,7 +258,7 @@ void PlugIn::subscribe() {
 
 void PlugIn::unsubscribe() {
     // A manager deactivates a filter only where it activated one, and loads nothing for that.
-    CMPIIndicationMI* indications = created<CMPIIndicationMI>();
+    auto* indications = created<CMPIIndicationMI>();
     if (!indications) {
         return;
     }
