@@ -146,6 +146,10 @@ Interface* PlugIn::get() {
             made.interface = create<Interface>();
         } catch (const CimError& error) {
             made.failure = error.what();
+        } catch (...) {
+            lock.lock();
+            endCreation();
+            throw;
         }
         lock.lock();
         // The first stays; a provider gives the same table every time.
