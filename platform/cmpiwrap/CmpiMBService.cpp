@@ -52,6 +52,21 @@ std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& contex
     return instances;
 }
 
+std::vector<CmpiObjectPath> CmpiMBService::enumInstanceNames(const CmpiContext& context,
+                                                             const CmpiObjectPath& classPath) const {
+    const Owned<CMPIObjectPath> asked(toBroker(_broker, classPath));
+    CMPIStatus status{CMPI_RC_OK, nullptr};
+    const Owned<CMPIEnumeration> found(
+        _broker->bft->enumerateInstanceNames(_broker, context.toCMPI(), asked.get(), &status));
+    check(status, "enumerateInstanceNames", classPath.getClassName().c_str());
+
+    std::vector<CmpiObjectPath> paths;
+    while (found && Marshal::call("hasNext", found->ft->hasNext, found.get()) != 0) {
+        paths.push_back(fromBroker(Marshal::call("getNext", found->ft->getNext, found.get()).value.ref));
+    }
+    return paths;
+}
+
 CmpiData CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                      const CmpiArgs& args) const {
     const Owned<CMPIObjectPath> called(toBroker(_broker, path));

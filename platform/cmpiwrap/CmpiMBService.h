@@ -18,6 +18,7 @@ public:
     /// Nothing when the instance, or its whole class, is not there.
     std::optional<CmpiInstance> getInstance(const CmpiContext& context, const CmpiObjectPath& path) const;
     std::vector<CmpiInstance> enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath) const;
+    std::vector<CmpiObjectPath> enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath) const;
     /// Gives the method's return value.
     CmpiData invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                           const CmpiArgs& args) const;

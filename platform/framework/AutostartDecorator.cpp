@@ -1,5 +1,6 @@
 #include "AutostartDecorator.h"
 
+#include "PeerProviders.h"
 #include "Settings.h"
 
 #include <utility>
@@ -45,10 +46,12 @@ void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext&
 }
 
 void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule) {
+    PeerProviders peers(logger(), _autoStart.getClassName());
     for (auto pause = schedule.stagger; sleepFor(pause); pause = schedule.interval) {
         try {
-            // Not through the broker: SFCB deadlocks when a method that it was asked to invoke calls it in turn.
-            threadContext.runAttached([this](const CmpiContext& context) {
+            threadContext.runAttached([this, &peers](const CmpiContext& context) {
+                peers.load(context);
+                // Not through the broker: SFCB deadlocks when a method that it was asked to invoke calls it in turn.
                 IgnoredResult result;
                 invokeMethod(context, _autoStart.getPath(), kPerformWork, {}, result);
             });

@@ -7,6 +7,8 @@
 #include <array>
 #include <dlfcn.h>
 #include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -115,6 +117,36 @@ TEST_F(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
         work();
     }
     EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+}
+
+TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnce) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    static auto& broker = *new TestBroker;
+    std::mutex askedMutex;
+    std::map<std::string, int> asked;
+    broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
+        EXPECT_EQ(request.operation, VkrHost::Operation::EnumerateInstanceNames);
+        const std::string className = request.path.nameSpace + ':' + request.path.className;
+        const std::scoped_lock lock(askedMutex);
+        if (++asked[className] < 3 && className == "root/qnv:VKR_AutoStartMP") {
+            throw VkrHost::CimError(CMPI_RC_ERR_FAILED, "not yet");
+        }
+    };
+    const auto askedFor = [&](const char* className) {
+        const std::scoped_lock lock(askedMutex);
+        return asked[className];
+    };
+
+    auto* mi = create<CMPIMethodMI>("_Generic_Create_MethodMI", "lAB", broker);
+    for (int waited = 0; askedFor("root/qnv:VKR_AutoStartMP") < 3 && waited < 30'000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Some more rounds, of 30 ms each.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+    EXPECT_EQ(asked, (std::map<std::string, int>{{"root/qnv:VKR_AutoStartBaseServer", 1},
+                                                 {"root/qnv:VKR_AutoStartMP", 3},
+                                                 {"root/qnv:VKR_AutoStartVorplexArray", 1}}));
 }
 
 TEST_F(Lifecycle, OperationsThatAProviderDoesNotOverrideAreNotSupported) {

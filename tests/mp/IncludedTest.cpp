@@ -155,7 +155,7 @@ TEST_F(MPIncluded, TheStoreWinsOverAFilterThatMissedAChangeAndMendsIt) {
     EXPECT_EQ(switchesAfterRestart(), Value({true, false}));
 
     fs::remove(obstacle);
-    _host.restart();
+    EXPECT_EQ(switchesAfterRestart(), Value({true, false}));
     fs::remove(_store);
     EXPECT_EQ(switchesAfterRestart(), Value({true, false}));
 }

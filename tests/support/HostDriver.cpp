@@ -151,8 +151,14 @@ void Host::restart() {
     }
     _watching = false;
     _process = spawn({"--json"});
-    // It is answered only after the providers have started, and it reaches none of them.
+    // It is answered once the host reads its input, and it reaches no provider.
     ok({"work", "--help"});
+}
+
+void Host::loadProviders() {
+    for (const char* autoStart : {"VKR_AutoStartVorplexArray", "VKR_AutoStartMP", "VKR_AutoStartBaseServer"}) {
+        ein(autoStart);
+    }
 }
 
 ChildProcess& Host::process() {

@@ -36,12 +36,17 @@ struct Ending {
 
 class Host : public Sandbox {
 public:
-    /// Returns once the providers have started: Host host(machine, {.variables = {{"VKR_HEARTBEAT", "1"}}});
+    /// Returns once the host reads commands: Host host(machine, {.variables = {{"VKR_HEARTBEAT", "1"}}}). As under a
+    /// real object manager, a provider starts when the first request that needs it comes.
     explicit Host(const Machine& machine = Machine::example(), HostSetup setup = {});
     /// In a sandbox that the test has prepared, say with a damaged file in its state directory.
     explicit Host(Sandbox&& sandbox);
     /// Finishes a host that still runs.
     ~Host();
+
+    /// Starts every provider that has not started, as a first request for one of its classes would, so that the
+    /// hardware changes saved from now on are changes that the providers see happen.
+    void loadProviders();
 
     /// Any command, whatever its status: EXPECT_EQ(host.send({"gi", path}).status, 6);
     Reply send(const Words& command);

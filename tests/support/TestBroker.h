@@ -4,10 +4,11 @@
 #include "Broker.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <string>
 
-/// Serves no class and only counts indications. A thread needs a VkrHost::Call to use it.
+/// Serves no class unless told to, and only counts indications. A thread needs a VkrHost::Call to use it.
 class TestBroker final : private VkrHost::UpCalls {
 public:
     const CMPIBroker* handle() const { return _broker.handle(); }
@@ -15,10 +16,15 @@ public:
     /// From a class to its parent.
     std::map<std::string, std::string> parents;
     std::atomic<int> indications = 0;
+    /// Serves every request, or throws a CimError; set it before a provider runs.
+    std::function<void(const VkrHost::Request&, const VkrHost::Results&)> serve;
 
 private:
-    void request(const VkrHost::Request& request, const VkrHost::Results&) override {
-        throw VkrHost::CimError(CMPI_RC_ERR_INVALID_CLASS, request.path.className);
+    void request(const VkrHost::Request& request, const VkrHost::Results& results) override {
+        if (!serve) {
+            throw VkrHost::CimError(CMPI_RC_ERR_INVALID_CLASS, request.path.className);
+        }
+        serve(request, results);
     }
 
     void deliverIndication(std::string_view, const VkrHost::Instance&) override { ++indications; }

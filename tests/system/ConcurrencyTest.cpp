@@ -55,11 +55,14 @@ protected:
         setenv("VKR_HEARTBEAT", "1", 1);
         setenv("VKR_PERFMON", "1", 1);
         setenv("VKR_LOG", "stderr", 1);
-        _manager.emplace(_registry, PLUGIN_DIR, [this](const Instance& indication) {
-            const std::scoped_lock lock(_deliveredMutex);
-            _delivered.insert(indication.path.className + ' ' +
-                              std::get<std::string>(indication.properties.find("EventID")->data));
-        });
+        _manager.emplace(
+            _registry, PLUGIN_DIR,
+            [this](const Instance& indication) {
+                const std::scoped_lock lock(_deliveredMutex);
+                _delivered.insert(indication.path.className + ' ' +
+                                  std::get<std::string>(indication.properties.find("EventID")->data));
+            },
+            [](const std::string& failure) { ADD_FAILURE() << failure; });
     }
 
     std::vector<Instance> ask(Operation operation, const ObjectPath& path) {
@@ -165,7 +168,6 @@ protected:
 };
 
 TEST_F(Concurrency, ClientsWorkersAndHardwareChangesGetAlongAndTheEndIsClean) {
-    ASSERT_THAT(_manager->startFailures(), testing::IsEmpty());
     startReaders();
     startWriters();
 

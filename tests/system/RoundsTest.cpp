@@ -78,8 +78,8 @@ TEST(TimerConcurrency, RoundsLeaveNoBrokerObjectsBehind) {
     Heartbeats heartbeats;
     std::optional<VkrHost::ObjectManager> manager(
         std::in_place, VkrHost::Registry(sandbox.shareDirectory()), PLUGIN_DIR,
-        [&heartbeats](const VkrHost::Instance& indication) { heartbeats.deliver(indication); });
-    ASSERT_THAT(manager->startFailures(), testing::IsEmpty());
+        [&heartbeats](const VkrHost::Instance& indication) { heartbeats.deliver(indication); },
+        [](const std::string& failure) { ADD_FAILURE() << failure; });
     manager->subscribe();
 
     // The first rounds find the instances and tell what was there already.

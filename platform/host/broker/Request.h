@@ -22,6 +22,11 @@ enum class Operation {
     InvokeMethod,
 };
 
+inline bool isAssociationRequest(Operation operation) {
+    return operation == Operation::Associators || operation == Operation::AssociatorNames ||
+           operation == Operation::References || operation == Operation::ReferenceNames;
+}
+
 /// For the two reference operations, resultClass names the association.
 struct AssociationFilter {
     std::optional<std::string> assocClass;

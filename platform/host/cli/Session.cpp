@@ -32,10 +32,10 @@ bool awaitIndications(const IndicationQueue& indications, const Descriptor& stop
 Session::Session(const Registry& registry, const std::filesystem::path& plugInDirectory, const HostSettings& settings,
                  const Printer& printer)
     : _settings(settings), _printer(printer) {
-    _manager.emplace(registry, plugInDirectory, [this](const Instance& indication) { _indications.push(indication); });
-    for (const std::string& failure : _manager->startFailures()) {
-        std::cerr << "vkr-host: " + failure + '\n';
-    }
+    // A failure is reported where it happens, since a worker's up-call may meet it too.
+    _manager.emplace(
+        registry, plugInDirectory, [this](const Instance& indication) { _indications.push(indication); },
+        [](const std::string& failure) { std::cerr << "vkr-host: " + failure + '\n'; });
 }
 
 CMPIrc Session::run(const Command& command) {

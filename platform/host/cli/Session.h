@@ -1,4 +1,4 @@
-// One run of the host, from starting the providers to their cleanup.
+// One run of the host, from its first command to the cleanup of the providers that it loaded.
 #pragma once
 
 #include "CommandLine.h"

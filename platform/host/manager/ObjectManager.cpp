@@ -15,11 +15,6 @@ namespace {
 constexpr std::string_view kWorkOrder[] = {"VKRVorplexArray", "VKRMPLite", "VKRBaseServer"};
 constexpr std::string_view kIndicationParents[] = {"CIM_AlertIndication", "CIM_ProcessIndication", "CIM_Indication"};
 
-bool isAssociationRequest(Operation operation) {
-    return operation == Operation::Associators || operation == Operation::AssociatorNames ||
-           operation == Operation::References || operation == Operation::ReferenceNames;
-}
-
 /// The same receiver, which now also sets a flag.
 template <class Result>
 std::function<void(const Result&)> noting(const std::function<void(const Result&)>& receiver, bool& received) {
@@ -34,9 +29,10 @@ std::function<void(const Result&)> noting(const std::function<void(const Result&
 /// A plug-in with a broker of its own, so that its up-calls are known to come from it.
 class ObjectManager::Provider final : public UpCalls {
 public:
-    Provider(ObjectManager& manager, const Registration& registration, const std::filesystem::path& directory)
+    Provider(ObjectManager& manager, const Registration& registration, const std::filesystem::path& directory,
+             const FailureHandler& onFailure)
         : _manager(manager), _name(registration.provider),
-          _plugIn(_name, directory / ("lib" + registration.location + ".so"), *this) {}
+          _plugIn(_name, directory / ("lib" + registration.location + ".so"), *this, onFailure) {}
 
     const std::string& name() const { return _name; }
     PlugIn& plugIn() { return _plugIn; }
@@ -97,25 +93,17 @@ private:
 };
 
 ObjectManager::ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory,
-                             IndicationHandler onIndication)
+                             IndicationHandler onIndication, const FailureHandler& onFailure)
     : _registry(std::move(registry)), _onIndication(std::move(onIndication)) {
     for (const Registration& registration : _registry.all()) {
         if (!findProvider(registration.provider)) {
-            _providers.push_back(std::make_unique<Provider>(*this, registration, plugInDirectory));
+            _providers.push_back(std::make_unique<Provider>(*this, registration, plugInDirectory, onFailure));
         }
         findProvider(registration.provider)->note(registration);
     }
     std::ranges::sort(_providers, {}, [](const std::unique_ptr<Provider>& provider) {
         return std::pair(std::ranges::find(kWorkOrder, provider->name()), provider->name());
     });
-
-    for (const auto& provider : _providers) {
-        try {
-            provider->plugIn().start();
-        } catch (const CimError& error) {
-            _startFailures.emplace_back(error.what());
-        }
-    }
 }
 
 ObjectManager::~ObjectManager() {
@@ -176,7 +164,7 @@ void ObjectManager::work() {
 }
 
 void ObjectManager::callFactories() {
-    forEachProvider([](Provider& provider) { provider.plugIn().callFactory(); });
+    forEachProvider([](Provider& provider) { provider.plugIn().callFactories(); });
 }
 
 ObjectManager::Provider* ObjectManager::findProvider(const std::string& name) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CimError.h"
+#include "PlugIn.h"
 #include "Registry.h"
 #include "Request.h"
 
@@ -19,13 +20,16 @@ class ObjectManager {
 public:
     /// Called on whichever thread delivers, with or without a subscription.
     using IndicationHandler = std::function<void(const Instance&)>;
+    /// Called once for each provider, or interface of one, that cannot be loaded, on the thread that needed it.
+    using FailureHandler = PlugIn::FailureHandler;
 
-    /// Starts every provider. One that cannot be started fails the requests for its classes with status 1.
-    ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory, IndicationHandler onIndication);
-    /// Sends every interface its terminating cleanup, in the order of work(). No request may still be running.
+    /// Loads no provider: each is loaded by the first request, up-call or subscribe() that needs it, on that thread.
+    /// One that cannot be loaded fails what needs it with status 1.
+    ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory, IndicationHandler onIndication,
+                  const FailureHandler& onFailure = {});
+    /// Sends every interface that was created its terminating cleanup, in the order of work(). No client's request may
+    /// still be running; the providers' own threads may, and what they would load meanwhile is refused.
     ~ObjectManager();
-
-    const std::vector<std::string>& startFailures() const { return _startFailures; }
 
     /// The results need a receiver for the kind that the operation gives.
     void request(const Request& request, const Results& results);
@@ -36,7 +40,8 @@ public:
     void unsubscribe();
     /// Calls PerformWork: storage and management processor first, so that the base server sees what they post.
     void work();
-    /// A provider reads VKR_WORKER_TIMER whenever a factory is called, so this starts timers that were off.
+    /// A provider reads VKR_WORKER_TIMER whenever a factory is called, so this starts the timers that were off in the
+    /// providers loaded so far. Those loaded later read it for themselves.
     void callFactories();
 
 private:
@@ -49,7 +54,6 @@ private:
     const Registry _registry;
     const IndicationHandler _onIndication;
     std::vector<std::unique_ptr<Provider>> _providers;
-    std::vector<std::string> _startFailures;
 };
 
 } // namespace VkrHost

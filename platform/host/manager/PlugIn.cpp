@@ -7,7 +7,6 @@
 namespace VkrHost {
 namespace {
 
-constexpr const char* kInstanceFactory = "_Generic_Create_InstanceMI";
 constexpr const char* kFilterClass = "CIM_Indication";
 constexpr CMPIBoolean kTrue = 1;
 
@@ -76,22 +75,70 @@ void terminate(Interface* interface) noexcept {
     }
 }
 
+template <class Interface>
+constexpr const char* factoryName();
+template <>
+constexpr const char* factoryName<CMPIInstanceMI>() {
+    return "_Generic_Create_InstanceMI";
+}
+template <>
+constexpr const char* factoryName<CMPIAssociationMI>() {
+    return "_Generic_Create_AssociationMI";
+}
+template <>
+constexpr const char* factoryName<CMPIMethodMI>() {
+    return "_Generic_Create_MethodMI";
+}
+template <>
+constexpr const char* factoryName<CMPIIndicationMI>() {
+    return "_Generic_Create_IndicationMI";
+}
+
 } // namespace
 
-PlugIn::PlugIn(std::string providerName, std::filesystem::path library, UpCalls& upCalls)
-    : _providerName(std::move(providerName)), _library(std::move(library)), _broker(upCalls) {}
+PlugIn::PlugIn(std::string providerName, std::filesystem::path library, UpCalls& upCalls, FailureHandler onFailure)
+    : _providerName(std::move(providerName)), _library(std::move(library)), _broker(upCalls),
+      _onFailure(std::move(onFailure)) {}
+
+CimError PlugIn::failure(const std::string& reason) const {
+    return {CMPI_RC_ERR_FAILED, "provider " + _providerName + " cannot be loaded: " + reason};
+}
+
+void PlugIn::beginCreation() {
+    if (_ended) {
+        throw failure("the object manager is stopping");
+    }
+    if (!_handle && _libraryFailure.empty()) {
+        _handle = dlopen(_library.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!_handle) {
+            _libraryFailure = failure(dlerror()).what();
+            report(_libraryFailure);
+        }
+    }
+    if (!_handle) {
+        throw CimError(CMPI_RC_ERR_FAILED, _libraryFailure);
+    }
+    ++_creating;
+}
+
+void PlugIn::endCreation() {
+    --_creating;
+    _createdOne.notify_all();
+}
+
+void PlugIn::report(const std::string& failure) const {
+    if (_onFailure) {
+        _onFailure(failure);
+    }
+}
 
 template <class Interface>
-Interface* PlugIn::create(const char* factoryName) const {
-    const auto failure = [this](const std::string& reason) {
-        return CimError(CMPI_RC_ERR_FAILED, "provider " + _providerName + " cannot be loaded: " + reason);
-    };
-    void* library = dlopen(_library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* symbol = library ? dlsym(library, factoryName) : nullptr;
+Interface* PlugIn::create() const {
+    const char* name = factoryName<Interface>();
+    void* symbol = dlsym(_handle, name);
     if (!symbol) {
         throw failure(dlerror());
     }
-
     using Factory = Interface* (*)(const CMPIBroker*, const CMPIContext*, const char*, CMPIStatus*);
     const Call call;
     CMPIStatus status{CMPI_RC_OK, nullptr};
@@ -99,53 +146,93 @@ Interface* PlugIn::create(const char* factoryName) const {
         enter(reinterpret_cast<Factory>(symbol), _broker.handle(), call.context(), _providerName.c_str(), &status);
     if (!interface) {
         const std::string message = Call::messageOf(status);
-        throw failure(std::string(factoryName) + " returned nothing" + (message.empty() ? "" : ": " + message));
+        throw failure(std::string(name) + " returned nothing" + (message.empty() ? "" : ": " + message));
     }
     return interface;
 }
 
-PlugIn::Interfaces PlugIn::createInterfaces() const {
-    Interfaces created;
-    try {
-        created.instance = create<CMPIInstanceMI>(kInstanceFactory);
-        created.association = create<CMPIAssociationMI>("_Generic_Create_AssociationMI");
-        created.method = create<CMPIMethodMI>("_Generic_Create_MethodMI");
-        created.indication = create<CMPIIndicationMI>("_Generic_Create_IndicationMI");
-    } catch (const CimError& error) {
-        created.failure = error.what();
-    }
-    return created;
-}
-
-const PlugIn::Interfaces& PlugIn::interfaces() {
+template <class Interface>
+Interface* PlugIn::get() {
     std::unique_lock lock(_mutex);
-    if (!_interfaces) {
-        // A factory may make up-calls, and it has to bear being called by two threads at once.
+    auto& slot = std::get<Slot<Interface>>(_slots);
+    if (!slot.interface && slot.failure.empty()) {
+        beginCreation();
         lock.unlock();
-        Interfaces created = createInterfaces();
-        lock.lock();
-        if (!_interfaces) {
-            _interfaces = std::move(created);
+        // Unlocked: a factory may make up-calls, and other threads may create this interface or another meanwhile, as
+        // in real object managers.
+        Slot<Interface> made;
+        try {
+            made.interface = create<Interface>();
+        } catch (const CimError& error) {
+            made.failure = error.what();
+        } catch (...) {
+            lock.lock();
+            endCreation();
+            throw;
         }
+        lock.lock();
+        // The first stays; a provider gives the same table every time.
+        if (!slot.interface && slot.failure.empty()) {
+            slot = made;
+            if (!made.failure.empty()) {
+                report(made.failure);
+            }
+        }
+        endCreation();
     }
-    if (!_interfaces->failure.empty()) {
-        throw CimError(CMPI_RC_ERR_FAILED, _interfaces->failure);
+    if (!slot.failure.empty()) {
+        throw CimError(CMPI_RC_ERR_FAILED, slot.failure);
     }
-    return *_interfaces;
+    return slot.interface;
 }
 
-void PlugIn::start() {
-    interfaces();
+template <class Interface>
+Interface* PlugIn::created() {
+    const std::scoped_lock lock(_mutex);
+    return std::get<Slot<Interface>>(_slots).interface;
 }
 
-void PlugIn::callFactory() {
-    start();
-    create<CMPIInstanceMI>(kInstanceFactory);
+template <class Interface>
+void PlugIn::callAgain() {
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!std::get<Slot<Interface>>(_slots).interface) {
+            return;
+        }
+        beginCreation();
+    }
+    const auto end = [this] {
+        const std::scoped_lock lock(_mutex);
+        endCreation();
+    };
+    try {
+        create<Interface>();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
+void PlugIn::callFactories() {
+    callAgain<CMPIInstanceMI>();
+    callAgain<CMPIAssociationMI>();
+    callAgain<CMPIMethodMI>();
+    callAgain<CMPIIndicationMI>();
 }
 
 void PlugIn::serve(const Request& request, const Results& results) {
-    CMPIInstanceMI* instances = interfaces().instance;
-    CMPIAssociationMI* associations = interfaces().association;
+    // Only the interface that the operation needs, as in OpenPegasus.
+    CMPIInstanceMI* instances = nullptr;
+    CMPIAssociationMI* associations = nullptr;
+    CMPIMethodMI* methods = nullptr;
+    if (isAssociationRequest(request.operation)) {
+        associations = get<CMPIAssociationMI>();
+    } else if (request.operation == Operation::InvokeMethod) {
+        methods = get<CMPIMethodMI>();
+    } else {
+        instances = get<CMPIInstanceMI>();
+    }
     const Call call;
     auto* result = make<CMPIResult>(results);
     const auto ask = [&](auto* interface, auto function, auto... arguments) {
@@ -183,8 +270,7 @@ void PlugIn::serve(const Request& request, const Results& results) {
         return ask(associations, &CMPIAssociationMIFT::referenceNames, resultClass, role);
     case Operation::InvokeMethod:
         auto* out = make<CMPIArgs>({});
-        ask(interfaces().method, &CMPIMethodMIFT::invokeMethod, request.method.c_str(), make<CMPIArgs>(request.values),
-            out);
+        ask(methods, &CMPIMethodMIFT::invokeMethod, request.method.c_str(), make<CMPIArgs>(request.values), out);
         if (results.onOutputArguments) {
             results.onOutputArguments(contentsOf(out));
         }
@@ -192,26 +278,35 @@ void PlugIn::serve(const Request& request, const Results& results) {
 }
 
 void PlugIn::subscribe() {
+    auto* indications = get<CMPIIndicationMI>();
     const Call call;
-    changeFilter(interfaces().indication, &CMPIIndicationMIFT::activateFilter, call);
-    callProvider(interfaces().indication, &CMPIIndicationMIFT::enableIndications, call);
+    changeFilter(indications, &CMPIIndicationMIFT::activateFilter, call);
+    callProvider(indications, &CMPIIndicationMIFT::enableIndications, call);
 }
 
 void PlugIn::unsubscribe() {
+    // A manager deactivates a filter only where it activated one, and loads nothing for that.
+    auto* indications = created<CMPIIndicationMI>();
+    if (!indications) {
+        return;
+    }
     const Call call;
-    changeFilter(interfaces().indication, &CMPIIndicationMIFT::deActivateFilter, call);
-    callProvider(interfaces().indication, &CMPIIndicationMIFT::disableIndications, call);
+    changeFilter(indications, &CMPIIndicationMIFT::deActivateFilter, call);
+    callProvider(indications, &CMPIIndicationMIFT::disableIndications, call);
 }
 
 void PlugIn::cleanup() noexcept {
-    const Interfaces created = [this] {
-        const std::scoped_lock lock(_mutex);
-        return _interfaces.value_or(Interfaces{});
+    const auto slots = [this] {
+        std::unique_lock lock(_mutex);
+        _ended = true;
+        // An interface being created now must get its cleanup too, or its provider's threads would outlive the host.
+        _createdOne.wait(lock, [this] { return _creating == 0; });
+        return _slots;
     }();
-    terminate(created.instance);
-    terminate(created.association);
-    terminate(created.method);
-    terminate(created.indication);
+    terminate(std::get<Slot<CMPIInstanceMI>>(slots).interface);
+    terminate(std::get<Slot<CMPIAssociationMI>>(slots).interface);
+    terminate(std::get<Slot<CMPIMethodMI>>(slots).interface);
+    terminate(std::get<Slot<CMPIIndicationMI>>(slots).interface);
 }
 
 } // namespace VkrHost

@@ -3,51 +3,73 @@
 
 #include "Broker.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
-#include <optional>
 #include <string>
+#include <tuple>
 
 namespace VkrHost {
 
-/// Thread-safe, and holds no lock while the provider runs. Every operation loads the library if need be and fails by
+/// Thread-safe, and holds no lock while the provider runs. As in real object managers, the library is loaded, and the
+/// factory of an interface called, on the thread of the first operation that needs that interface. Operations fail by
 /// throwing CimError. The library is never closed.
 class PlugIn {
 public:
-    PlugIn(std::string providerName, std::filesystem::path library, UpCalls& upCalls);
+    /// Told once of each failure to load the library or to create an interface, on the thread that met it and with a
+    /// lock of the plug-in held.
+    using FailureHandler = std::function<void(const std::string& message)>;
 
-    /// Creates the provider's four interfaces. A failure is final, and every later operation repeats it.
-    void start();
-    /// Calls a factory once more, as object managers do for each class.
-    void callFactory();
+    PlugIn(std::string providerName, std::filesystem::path library, UpCalls& upCalls, FailureHandler onFailure = {});
+
+    /// Calls the factory of each interface created so far once more, as object managers do for each class.
+    void callFactories();
 
     void serve(const Request& request, const Results& results);
     void subscribe();
+    /// Reaches the provider only if subscribe() has.
     void unsubscribe();
-    /// Ends each interface that was created.
+    /// Ends each interface that was created, once those being created are. Creates none afterwards.
     void cleanup() noexcept;
 
 private:
-    struct Interfaces {
-        CMPIInstanceMI* instance = nullptr;
-        CMPIAssociationMI* association = nullptr;
-        CMPIMethodMI* method = nullptr;
-        CMPIIndicationMI* indication = nullptr;
-        /// Why some are missing.
+    /// A failure is final.
+    template <class Interface>
+    struct Slot {
+        Interface* interface = nullptr;
         std::string failure;
     };
 
-    const Interfaces& interfaces();
-    Interfaces createInterfaces() const;
+    /// Creates it if need be.
     template <class Interface>
-    Interface* create(const char* factoryName) const;
+    Interface* get();
+    /// Null if it has not been created.
+    template <class Interface>
+    Interface* created();
+    template <class Interface>
+    void callAgain();
+    /// Calls the factory, with no lock held.
+    template <class Interface>
+    Interface* create() const;
+    // With the lock held. The first loads the library if need be.
+    void beginCreation();
+    void endCreation();
+    void report(const std::string& failure) const;
+    CimError failure(const std::string& reason) const;
 
     std::string _providerName;
     std::filesystem::path _library;
     Broker _broker;
+    FailureHandler _onFailure;
+
     std::mutex _mutex;
-    /// Set once.
-    std::optional<Interfaces> _interfaces;
+    void* _handle = nullptr;
+    std::string _libraryFailure;
+    std::tuple<Slot<CMPIInstanceMI>, Slot<CMPIAssociationMI>, Slot<CMPIMethodMI>, Slot<CMPIIndicationMI>> _slots;
+    int _creating = 0;
+    std::condition_variable _createdOne;
+    bool _ended = false;
 };
 
 } // namespace VkrHost

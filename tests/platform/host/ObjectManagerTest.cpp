@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
+
 namespace VkrHost {
 namespace {
 
@@ -40,8 +43,11 @@ protected:
         Probe::method = returnZero;
         Probe::modify = [](auto...) {};
         Probe::returnsDone = true;
-        manager.emplace(Registry(sandbox.directory()), PROBE_DIR,
-                        [this](const Instance& indication) { delivered.push_back(indication.path.className); });
+        Probe::factory = nullptr;
+        manager.emplace(
+            Registry(sandbox.directory()), PROBE_DIR,
+            [this](const Instance& indication) { delivered.push_back(indication.path.className); },
+            [this](const std::string& failure) { failures.push_back(failure); });
     }
 
     CMPIrc statusOf(Operation operation, const ObjectPath& path) {
@@ -58,6 +64,7 @@ protected:
     static std::vector<std::string> takeCalls() { return std::exchange(Probe::calls, {}); }
 
     std::vector<std::string> delivered;
+    std::vector<std::string> failures;
     std::optional<ObjectManager> manager;
     std::string message;
 };
@@ -70,21 +77,60 @@ TEST_F(ObjectManagerTest, TheBaseServerWorksAfterThoseThatPostToIt) {
            {"E", "VKRVorplexArray", "method"},
            {"F", "WithoutMethods", "instance"}});
     manager->work();
-    EXPECT_THAT(takeCalls(), ElementsAre("VKRVorplexArray PerformWork", "VKRMPLite PerformWork",
-                                         "VKRBaseServer PerformWork", "Another PerformWork"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("VKRVorplexArray creates methods", "VKRVorplexArray PerformWork",
+                            "VKRMPLite creates methods", "VKRMPLite PerformWork", "VKRBaseServer creates methods",
+                            "VKRBaseServer PerformWork", "Another creates methods", "Another PerformWork"));
 }
 
-TEST_F(ObjectManagerTest, EndsEachInterfaceOnceAndWithoutDisablingIndications) {
-    start({{"A", "P", "instance"}, {"B", "P", "instance"}});
-    manager->subscribe();
+TEST_F(ObjectManagerTest, CreatesEachInterfaceWhenFirstNeededAndEndsThoseCreatedOnce) {
+    start({{"A", "P", "instance association method"}, {"B", "P", "instance"}, {"C", "Idle", "instance"}});
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    EXPECT_EQ(statusOf(Operation::GetInstance, {"lab", "B"}), CMPI_RC_ERR_NOT_FOUND);
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "A"}), CMPI_RC_OK);
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "A"}), CMPI_RC_OK);
+    EXPECT_THAT(takeCalls(), ElementsAre("P creates instances", "P get", "P creates methods", "P Try", "P Try"));
+
+    manager->callFactories();
+    EXPECT_THAT(takeCalls(), ElementsAre("P creates instances", "P creates methods"));
+    manager.reset();
+    EXPECT_THAT(takeCalls(), ElementsAre("P end", "P end methods"));
+}
+
+TEST_F(ObjectManagerTest, SubscribingLoadsEveryProviderAndTheEndDisablesNothing) {
+    start({{"A", "P", "instance"}, {"B", "Q", "method"}});
     manager->unsubscribe();
-    EXPECT_THAT(takeCalls(), ElementsAre("P activate", "P enable", "P deactivate", "P disable"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
 
     manager->subscribe();
-    manager->callFactories();
+    manager->unsubscribe();
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("P creates indications", "P activate", "P enable", "Q creates indications", "Q activate",
+                            "Q enable", "P deactivate", "P disable", "Q deactivate", "Q disable"));
+    manager->subscribe();
     takeCalls();
     manager.reset();
-    EXPECT_THAT(takeCalls(), ElementsAre("P end", "P end associations", "P end methods", "P end indications"));
+    EXPECT_THAT(takeCalls(), ElementsAre("P end indications", "Q end indications"));
+}
+
+TEST_F(ObjectManagerTest, AnInterfaceThatIsBeingCreatedAtTheEndIsEndedToo) {
+    start({{"A", "Slow", "method"}});
+    std::promise<void> entered;
+    std::promise<void> release;
+    Probe::factory = [&](const std::string&) {
+        entered.set_value();
+        release.get_future().wait();
+    };
+    // As a provider's own thread may, while its manager ends.
+    std::thread client([this] { statusOf(Operation::InvokeMethod, {"lab", "A"}); });
+    entered.get_future().wait();
+    std::thread ending([this] { manager.reset(); });
+    // Long enough for the end to have begun waiting.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    release.set_value();
+    client.join();
+    ending.join();
+    EXPECT_THAT(takeCalls(), testing::Contains("Slow end methods"));
 }
 
 TEST_F(ObjectManagerTest, AnAssociationRequestGoesOnceToEachProviderWithAssociationsInTheNamespace) {
@@ -94,7 +140,8 @@ TEST_F(ObjectManagerTest, AnAssociationRequestGoesOnceToEachProviderWithAssociat
            {"C", "Q", "instance association", "other lab"},
            {"D", "Elsewhere", "instance association", "other"}});
     EXPECT_EQ(statusOf(Operation::ReferenceNames, {"LAB", "box"}), CMPI_RC_OK);
-    EXPECT_THAT(takeCalls(), ElementsAre("P references", "Q references"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("P creates associations", "P references", "Q creates associations", "Q references"));
 
     EXPECT_EQ(statusOf(Operation::ReferenceNames, {"other", "Box"}), CMPI_RC_ERR_INVALID_CLASS);
     EXPECT_THAT(takeCalls(), IsEmpty());
@@ -116,7 +163,8 @@ TEST_F(ObjectManagerTest, SuccessWithoutReturnDoneIsAFailure) {
         EXPECT_EQ(statusOf(operation, {"lab", "Box"}), CMPI_RC_ERR_FAILED);
         EXPECT_THAT(message, HasSubstr("P succeeded without calling returnDone"));
     }
-    EXPECT_THAT(takeCalls(), ElementsAre("P get", "P modify", "P references", "P Try"));
+    EXPECT_THAT(takeCalls(), ElementsAre("P creates instances", "P get", "P modify", "P creates associations",
+                                         "P references", "P creates methods", "P Try"));
 }
 
 TEST_F(ObjectManagerTest, AModifiedInstanceHasNoPathOfItsOwnAndWithoutAListNamesItsProperties) {
@@ -160,7 +208,7 @@ TEST_F(ObjectManagerTest, AnUpCallReachesAnotherProviderWithoutTheHost) {
         result->ft->returnData(result, &data.value, data.type);
     };
     EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Caller"}), CMPI_RC_OK);
-    EXPECT_THAT(takeCalls(), ElementsAre("P Try", "Q Inner"));
+    EXPECT_THAT(takeCalls(), ElementsAre("P creates methods", "P Try", "Q creates methods", "Q Inner"));
 }
 
 TEST_F(ObjectManagerTest, AProviderDeliversOnlyTheIndicationsThatItIsRegisteredFor) {
@@ -184,13 +232,17 @@ TEST_F(ObjectManagerTest, AProviderDeliversOnlyTheIndicationsThatItIsRegisteredF
     EXPECT_THAT(delivered, ElementsAre("Own"));
 }
 
-TEST_F(ObjectManagerTest, AProviderThatCannotStartFailsItsOwnClassesOnly) {
+TEST_F(ObjectManagerTest, AProviderThatCannotBeLoadedFailsItsOwnClassesOnlyAndIsReportedOnce) {
     start({{"A", "Missing", "method", "lab", "Nowhere"}, {"B", "Refused", "method"}, {"C", "Sound", "method"}});
-    EXPECT_THAT(manager->startFailures(), ElementsAre(HasSubstr("libNowhere.so"), HasSubstr("returned nothing")));
-    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "A"}), CMPI_RC_ERR_FAILED);
-    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "B"}), CMPI_RC_ERR_FAILED);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "A"}), CMPI_RC_ERR_FAILED);
+        EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "B"}), CMPI_RC_ERR_FAILED);
+    }
     EXPECT_THROW(manager->work(), CimError);
-    EXPECT_THAT(takeCalls(), ElementsAre("Sound PerformWork"));
+    EXPECT_THAT(takeCalls(), ElementsAre("Refused creates methods", "Sound creates methods", "Sound PerformWork"));
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("provider Missing cannot be loaded: " + std::string(PROBE_DIR) +
+                                                "/libNowhere.so"),
+                                      "provider Refused cannot be loaded: _Generic_Create_MethodMI returned nothing"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Probe.h"
 
 #include <map>
+#include <mutex>
 
 namespace Probe {
 
@@ -8,6 +9,7 @@ std::vector<std::string> calls;
 decltype(method) method;
 decltype(modify) modify;
 bool returnsDone = true;
+decltype(factory) factory;
 
 namespace {
 
@@ -16,8 +18,15 @@ struct Provider {
     const CMPIBroker* broker = nullptr;
 };
 
+std::mutex callsMutex;
+
+void note(const std::string& call) {
+    const std::scoped_lock lock(callsMutex);
+    calls.push_back(call);
+}
+
 CMPIStatus note(void* provider, const std::string& call) {
-    calls.push_back(static_cast<Provider*>(provider)->name + ' ' + call);
+    note(static_cast<Provider*>(provider)->name + ' ' + call);
     return {CMPI_RC_OK, nullptr};
 }
 
@@ -65,7 +74,12 @@ CMPIIndicationMIFT indicationFunctions{
 };
 
 template <class Interface>
-Interface* create(const CMPIBroker* broker, const std::string& name, decltype(Interface::ft) functions) {
+Interface* create(const CMPIBroker* broker, const std::string& name, const char* kind,
+                  decltype(Interface::ft) functions) {
+    note(name + " creates " + kind);
+    if (factory) {
+        factory(name);
+    }
     static std::map<std::string, std::pair<Provider, Interface>> created;
     auto& [provider, interface] = created[name];
     provider = {name, broker};
@@ -80,21 +94,21 @@ extern "C" {
 
 CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* broker, const CMPIContext*, const char* name,
                                            CMPIStatus*) {
-    return create<CMPIInstanceMI>(broker, name, &instanceFunctions);
+    return create<CMPIInstanceMI>(broker, name, "instances", &instanceFunctions);
 }
 
 CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* broker, const CMPIContext*, const char* name,
                                                  CMPIStatus*) {
-    return create<CMPIAssociationMI>(broker, name, &associationFunctions);
+    return create<CMPIAssociationMI>(broker, name, "associations", &associationFunctions);
 }
 
 CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* broker, const CMPIContext*, const char* name, CMPIStatus*) {
-    return create<CMPIMethodMI>(broker, name, &methodFunctions);
+    return create<CMPIMethodMI>(broker, name, "methods", &methodFunctions);
 }
 
 CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* broker, const CMPIContext*, const char* name,
                                                CMPIStatus*) {
-    return create<CMPIIndicationMI>(broker, name, &indicationFunctions);
+    return create<CMPIIndicationMI>(broker, name, "indications", &indicationFunctions);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -9,8 +9,12 @@
 
 namespace Probe {
 
-/// "Provider call", the oldest first.
+/// "Provider call", the oldest first; a factory notes "Provider creates instances" and the like. Read it only while
+/// no provider runs.
 extern std::vector<std::string> calls;
+
+/// Called by each factory before it answers, if set.
+extern std::function<void(const std::string& providerName)> factory;
 
 /// The body of every method.
 extern std::function<void(const CMPIBroker*, const CMPIContext*, const CMPIResult*, const CMPIObjectPath*)> method;

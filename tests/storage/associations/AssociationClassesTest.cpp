@@ -283,6 +283,7 @@ TEST(StorageAssociations, SpaceConsumedIsTheControllersSumAtTheLastPass) {
         .addLogicalDrive(1, {0}, {}, {{"ConsumedPhysicalBytes", 20}});
     machine.addController().addLogicalDrive(0, {}, {}, {{"ConsumedPhysicalBytes", 1}});
     Host host(machine);
+    host.loadProviders();
     const auto consumed = [&host] {
         return Value({valuesOf(host.ei("VKR_VXPrimordialPoolStoragePool"), "SpaceConsumed"),
                       valuesOf(host.ei("VKR_VXStoragePoolStorageVolume"), "SpaceConsumed")});

@@ -9,6 +9,8 @@ constexpr const char* kUserText = "Port 1I,2I Box 5";
 /// Enclosure 7 of the second controller, which calls itself box 5.
 class EnclosureTables : public testing::Test {
 protected:
+    EnclosureTables() { _host.loadProviders(); }
+
     static Machine withEnclosure() {
         Machine machine = Machine::bare();
         machine.addController();

@@ -33,6 +33,7 @@ TEST(PoolClasses, PoolProperties) {
 TEST(PoolClasses, OnlyTheRemainingSpaceIsReadFresh) {
     Machine machine = Machine::example();
     Host host(machine);
+    host.loadProviders();
     machine.controller().removeDrive(4);
     host.save(machine);
     EXPECT_THAT(only(host.ei("VKR_VXStoragePool")),

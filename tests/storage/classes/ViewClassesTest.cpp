@@ -70,6 +70,7 @@ TEST(Views, OnePastTheEndOfItsListKeepsItsKeysAndAShortText) {
     Machine machine = Machine::bare();
     machine.addController().addDrives(1).addLogicalDrive(0, {0}, {}, {{"SerialNumber", " L D "}});
     Host host(machine);
+    host.loadProviders();
     machine.controller().removeLogicalDrive(0).removeDrive(0);
     host.save(machine);
 

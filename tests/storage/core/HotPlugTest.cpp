@@ -14,6 +14,8 @@ using testing::UnorderedElementsAreArray;
 /// The edits are made on the second controller, and the expectations leave out the first, which must never change.
 class HotPlug : public testing::Test {
 protected:
+    HotPlug() { _host.loadProviders(); }
+
     ControllerBuilder controller() { return _machine.controller(2); }
 
     void pass() {
