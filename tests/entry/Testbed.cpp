@@ -85,11 +85,15 @@ class LabSender final : AlertSender {
 public:
     explicit LabSender(const Logger& logger) : AlertSender(logger, kNameSpace, "VKR_BaseServerIndication", "Opening") {}
 
-    void send(const CmpiContext& context, int eventId) const {
+    void send(const CmpiContext& context, int eventId) const { deliver(context, make(eventId)); }
+    void sendAtStop(const CmpiContext& context, int eventId) const { deliverAtStop(context, make(eventId)); }
+
+private:
+    CmpiInstance make(int eventId) const {
         const IndDBRec record = findRecord(eventId).value();
         QNAlertIndication alert = makeAlert(record);
         setRecordTexts(alert, record);
-        deliver(context, alert.getInstance());
+        return alert.getInstance();
     }
 };
 
@@ -134,7 +138,7 @@ public:
     }
 
     CMPIrc cleanup(const CmpiContext& context, bool) override {
-        LabSender(_logger).send(context, kStopEvent);
+        LabSender(_logger).sendAtStop(context, kStopEvent);
         return CMPI_RC_OK;
     }
 
