@@ -4,9 +4,22 @@
 #include "PathText.h"
 #include "Slot.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace VkrHost {
+
+struct LastingBroker {
+    CMPIBroker handle;
+    UpCalls* upCalls;
+    std::atomic<bool> stopped = false;
+};
+
 namespace {
 
 CMPIInstance* newInstance(const CMPIBroker*, const CMPIObjectPath* path) {
@@ -72,8 +85,20 @@ CMPIStatus detachThread(const CMPIBroker*, const CMPIContext* context) noexcept 
     return {CMPI_RC_OK, nullptr};
 }
 
+/// As the stopping object managers do, whose up-calls wait for a time-out or for ever.
+[[noreturn]] void neverReturn() {
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+}
+
+/// What answers the broker's calls, unless it has stopped. Then this does not return.
 UpCalls& upCallsOf(const CMPIBroker* self) {
-    return *static_cast<UpCalls*>(self->hdl);
+    const LastingBroker& lasting = *static_cast<const LastingBroker*>(self->hdl);
+    if (lasting.stopped) {
+        neverReturn();
+    }
+    return *lasting.upCalls;
 }
 
 CMPIBoolean classPathIsA(const CMPIBroker* self, const CMPIObjectPath* path, const char* className) {
@@ -82,7 +107,11 @@ CMPIBoolean classPathIsA(const CMPIBroker* self, const CMPIObjectPath* path, con
 
 void deliverIndication(const CMPIBroker* self, const CMPIContext* context, const char* nameSpace,
                        const CMPIInstance* indication) {
-    objectOf(context);
+    if (contentsOf(context).entries.size() == 0) {
+        // SFCB's broker reads the entries without asking whether they are there, and crashes.
+        std::fputs("vkr-host: deliverIndication with a context without entries\n", stderr);
+        std::abort();
+    }
     upCallsOf(self).deliverIndication(required(nameSpace), contentsOf(indication));
 }
 
@@ -252,11 +281,35 @@ ContextContents requestContext() {
     return context;
 }
 
+/// Never freed, and reachable, so that the leak checker does not count them.
+LastingBroker& keep(std::unique_ptr<LastingBroker> broker) {
+    static auto& mutex = *new std::mutex;
+    static auto& kept = *new std::vector<std::unique_ptr<LastingBroker>>;
+    const std::scoped_lock lock(mutex);
+    return *kept.emplace_back(std::move(broker));
+}
+
 } // namespace
 
-Broker::Broker(UpCalls& upCalls) : _handle{&upCalls, &brokerFunctions, &factoryFunctions, nullptr, nullptr} {}
+Broker::Broker(UpCalls& upCalls) : _lasting(keep(std::make_unique<LastingBroker>())) {
+    _lasting.handle = {&_lasting, &brokerFunctions, &factoryFunctions, nullptr, nullptr};
+    _lasting.upCalls = &upCalls;
+}
 
-Call::Call() : _context(make<CMPIContext>(requestContext())) {}
+Broker::~Broker() {
+    stop();
+}
+
+const CMPIBroker* Broker::handle() const {
+    return &_lasting.handle;
+}
+
+void Broker::stop() noexcept {
+    _lasting.stopped = true;
+}
+
+Call::Call(Entries entries)
+    : _context(make<CMPIContext>(entries == Entries::OfARequest ? requestContext() : ContextContents{})) {}
 
 std::string Call::messageOf(const CMPIStatus& status) {
     return status.msg ? contentsOf(status.msg).value_or("") : "";

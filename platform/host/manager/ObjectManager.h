@@ -22,7 +22,8 @@ public:
 
     /// Starts every provider. One that cannot be started fails the requests for its classes with status 1.
     ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory, IndicationHandler onIndication);
-    /// Sends every interface its terminating cleanup, in the order of work(). No request may still be running.
+    /// Stops every provider's broker, as a stopping object manager does, then sends every interface its terminating
+    /// cleanup, in the order of work(). No request may still be running; the providers' own threads may.
     ~ObjectManager();
 
     const std::vector<std::string>& startFailures() const { return _startFailures; }
@@ -32,7 +33,13 @@ public:
 
     // These reach every provider even when one fails, and then throw the first failure.
 
+    /// Activates a filter on each provider, then enables its indications.
     void subscribe();
+    /// As an object manager that starts with a saved subscription does first; enableIndications() comes later.
+    void activateFilters();
+    /// Until a provider's indications are enabled, and again once they are disabled, its deliveries are refused.
+    void enableIndications();
+    /// Deactivates each provider's filter, then disables its indications.
     void unsubscribe();
     /// Calls PerformWork: storage and management processor first, so that the base server sees what they post.
     void work();

@@ -52,7 +52,7 @@ void changeFilter(CMPIIndicationMI* interface, Function function, const Call& ca
 template <class Interface>
 void terminate(Interface* interface) noexcept {
     if (interface) {
-        const Call call;
+        const Call call(Call::Entries::None);
         interface->ft->cleanup(interface, call.context(), kTrue);
     }
 }
@@ -167,15 +167,28 @@ void PlugIn::serve(const Request& request, const Results& results) {
     }
 }
 
-void PlugIn::subscribe() {
+void PlugIn::activateFilter() {
     const Call call;
     changeFilter(interfaces().indication, &CMPIIndicationMIFT::activateFilter, call);
+}
+
+void PlugIn::enableIndications() {
+    const Call call;
     callProvider(interfaces().indication, &CMPIIndicationMIFT::enableIndications, call);
 }
 
-void PlugIn::unsubscribe() {
+void PlugIn::subscribe() {
+    activateFilter();
+    enableIndications();
+}
+
+void PlugIn::deActivateFilter() {
     const Call call;
     changeFilter(interfaces().indication, &CMPIIndicationMIFT::deActivateFilter, call);
+}
+
+void PlugIn::disableIndications() {
+    const Call call;
     callProvider(interfaces().indication, &CMPIIndicationMIFT::disableIndications, call);
 }
 

@@ -22,9 +22,15 @@ public:
     void callFactory();
 
     void serve(const Request& request, const Results& results);
+    void activateFilter();
+    void enableIndications();
+    /// Both of those, in that order.
     void subscribe();
-    void unsubscribe();
-    /// Ends each interface that was created.
+    void deActivateFilter();
+    void disableIndications();
+    /// From now on the provider's broker answers nothing, as that of an object manager that is stopping.
+    void stop() noexcept { _broker.stop(); }
+    /// Ends each interface that was created, with a context without entries.
     void cleanup() noexcept;
 
 private:

@@ -20,8 +20,11 @@ CMPIStatus note(void* provider, const std::string& call) {
 }
 
 CMPIInstanceMIFT instanceFunctions{
-    .cleanup = [](auto* self, auto,
-                  CMPIBoolean terminating) { return note(self->hdl, terminating != 0 ? "end" : "idle"); },
+    .cleanup =
+        [](auto* self, const CMPIContext* context, CMPIBoolean terminating) {
+            const bool bare = context->ft->getEntryCount(context, nullptr) == 0;
+            return note(self->hdl, std::string(terminating != 0 ? "end" : "idle") + (bare ? "" : " with entries"));
+        },
     .getInstance = [](auto* self, auto...) { return note(self->hdl, "get"); },
 };
 
