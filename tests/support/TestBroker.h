@@ -4,8 +4,10 @@
 #include "Broker.h"
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 
 /// Serves no class and only counts indications. A thread needs a VkrHost::Call to use it.
 class TestBroker final : private VkrHost::UpCalls {
@@ -15,13 +17,23 @@ public:
     /// From a class to its parent.
     std::map<std::string, std::string> parents;
     std::atomic<int> indications = 0;
+    /// While set, a delivery waits, as in an object manager that is stopping.
+    std::atomic<bool> holdsDeliveries = false;
+    std::atomic<int> heldDeliveries = 0;
 
 private:
     void request(const VkrHost::Request& request, const VkrHost::Results&) override {
         throw VkrHost::CimError(CMPI_RC_ERR_INVALID_CLASS, request.path.className);
     }
 
-    void deliverIndication(std::string_view, const VkrHost::Instance&) override { ++indications; }
+    void deliverIndication(std::string_view, const VkrHost::Instance&) override {
+        ++heldDeliveries;
+        while (holdsDeliveries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        --heldDeliveries;
+        ++indications;
+    }
 
     bool classPathIsA(const VkrHost::ObjectPath& path, std::string_view className) override {
         const auto parent = parents.find(path.className);
