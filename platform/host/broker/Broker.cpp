@@ -18,6 +18,8 @@ struct LastingBroker {
     CMPIBroker handle;
     UpCalls* upCalls;
     std::atomic<bool> stopped = false;
+    /// Those that reach upCalls.
+    std::atomic<int> callsUnderWay = 0;
 };
 
 namespace {
@@ -92,17 +94,27 @@ CMPIStatus detachThread(const CMPIBroker*, const CMPIContext* context) noexcept 
     }
 }
 
-/// What answers the broker's calls, unless it has stopped. Then this does not return.
-UpCalls& upCallsOf(const CMPIBroker* self) {
-    const LastingBroker& lasting = *static_cast<const LastingBroker*>(self->hdl);
+/// Runs the call on what answers the broker, unless the broker has stopped. Then this does not return.
+template <class Call>
+auto answer(const CMPIBroker* self, const Call& call) {
+    LastingBroker& lasting = *static_cast<LastingBroker*>(self->hdl);
+    // Counted before the test, so that Broker::awaitCalls either sees it or it sees the stop.
+    ++lasting.callsUnderWay;
+    struct Counted {
+        std::atomic<int>& calls;
+        ~Counted() { --calls; }
+    } const counted{lasting.callsUnderWay};
     if (lasting.stopped) {
+        --lasting.callsUnderWay;
         neverReturn();
     }
-    return *lasting.upCalls;
+    return call(*lasting.upCalls);
 }
 
 CMPIBoolean classPathIsA(const CMPIBroker* self, const CMPIObjectPath* path, const char* className) {
-    return upCallsOf(self).classPathIsA(contentsOf(path), required(className)) ? 1 : 0;
+    return answer(self, [&](UpCalls& upCalls) { return upCalls.classPathIsA(contentsOf(path), required(className)); })
+               ? 1
+               : 0;
 }
 
 void deliverIndication(const CMPIBroker* self, const CMPIContext* context, const char* nameSpace,
@@ -112,7 +124,7 @@ void deliverIndication(const CMPIBroker* self, const CMPIContext* context, const
         std::fputs("vkr-host: deliverIndication with a context without entries\n", stderr);
         std::abort();
     }
-    upCallsOf(self).deliverIndication(required(nameSpace), contentsOf(indication));
+    answer(self, [&](UpCalls& upCalls) { upCalls.deliverIndication(required(nameSpace), contentsOf(indication)); });
 }
 
 std::optional<std::string> optionalText(const char* text) {
@@ -132,7 +144,7 @@ PropertyList propertyList(const char** names) {
 
 void upCall(const CMPIBroker* self, const CMPIContext* context, const Request& request, const Results& results) {
     objectOf(context);
-    upCallsOf(self).request(request, results);
+    answer(self, [&](UpCalls& upCalls) { upCalls.request(request, results); });
 }
 
 CMPIEnumeration* instances(const CMPIBroker* self, const CMPIContext* context, const Request& request) {
@@ -306,6 +318,16 @@ const CMPIBroker* Broker::handle() const {
 
 void Broker::stop() noexcept {
     _lasting.stopped = true;
+}
+
+bool Broker::awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept {
+    while (_lasting.callsUnderWay != 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 Call::Call(Entries entries)

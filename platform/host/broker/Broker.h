@@ -5,6 +5,7 @@
 #include "Request.h"
 #include "cmpift.h"
 
+#include <chrono>
 #include <string_view>
 
 namespace VkrHost {
@@ -35,6 +36,9 @@ public:
     /// As an object manager that is stopping: from now on no up-call or delivery returns, nor does classPathIsA, which
     /// needs the class repository. The handle stays valid for the rest of the process.
     void stop() noexcept;
+    /// After stop(): waits until none of the calls that came before it is still with the UpCalls, or until the
+    /// deadline. False if one still is, such as one that waits for another call that does not return.
+    bool awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept;
 
 private:
     LastingBroker& _lasting;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <set>
 
@@ -141,6 +142,11 @@ ObjectManager::~ObjectManager() {
     }
     for (const auto& provider : _providers) {
         provider->plugIn().cleanup();
+    }
+    // An up-call that came before the stop may still be under way in a provider's thread, and use this object.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (const auto& provider : _providers) {
+        provider->plugIn().awaitCalls(deadline);
     }
 }
 

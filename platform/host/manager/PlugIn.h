@@ -30,6 +30,10 @@ public:
     void disableIndications();
     /// From now on the provider's broker answers nothing, as that of an object manager that is stopping.
     void stop() noexcept { _broker.stop(); }
+    /// See Broker::awaitCalls.
+    bool awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept {
+        return _broker.awaitCalls(deadline);
+    }
     /// Ends each interface that was created, with a context without entries.
     void cleanup() noexcept;
 
