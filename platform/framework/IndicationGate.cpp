@@ -73,7 +73,12 @@ void deliverAll(const CmpiContext& context, const std::vector<Held>& held) {
     }
 }
 
-void dropAll(std::vector<Held> dropped, const char* why) {
+/// Drops what is held.
+void closeGate(const char* why) {
+    std::unique_lock lock(gate().mutex);
+    gate().state = State::Closed;
+    const std::vector<Held> dropped = std::exchange(gate().held, {});
+    lock.unlock();
     for (const Held& each : dropped) {
         each.logger.warn("%s dropped: %s", describe(each.indication).c_str(), why);
         tell(each.outcome, false);
@@ -100,19 +105,11 @@ void indicationsEnabled() {
 }
 
 void indicationsDisabled() {
-    std::unique_lock lock(gate().mutex);
-    gate().state = State::Closed;
-    std::vector<Held> dropped = std::exchange(gate().held, {});
-    lock.unlock();
-    dropAll(std::move(dropped), "indications were disabled before it could be delivered");
+    closeGate("indications were disabled before it could be delivered");
 }
 
 void reset() {
-    std::unique_lock lock(gate().mutex);
-    gate().state = State::Closed;
-    std::vector<Held> dropped = std::exchange(gate().held, {});
-    lock.unlock();
-    dropAll(std::move(dropped), "the provider was cleaned up before indications were enabled");
+    closeGate("the provider was cleaned up before indications were enabled");
 }
 
 void deliver(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,

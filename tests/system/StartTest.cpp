@@ -24,7 +24,7 @@ std::string eventOf(const Instance& indication) {
     const std::string& className = indication.path.className;
     const VkrHost::Value* event = indication.properties.find("EventID");
     const bool followed = className == "VKR_BaseServerIndication" || className == "VKR_VorplexArrayDiskDriveIndication";
-    return followed && event ? className + ' ' + toText(*event) : "";
+    return followed && event != nullptr ? className + ' ' + toText(*event) : "";
 }
 
 class SavedSubscription : public testing::Test {

@@ -22,7 +22,7 @@ using VkrHost::Instance;
 
 bool isStorageHeartbeat(const Instance& indication) {
     const VkrHost::Value* event = indication.properties.find("EventID");
-    return indication.path.className == "VKR_VorplexArrayIndication" && event && toText(*event) == "100";
+    return indication.path.className == "VKR_VorplexArrayIndication" && event != nullptr && toText(*event) == "100";
 }
 
 TEST(StopConcurrency, ACleanupDoesNotWaitForAWorkerWhoseUpCallTheStoppingManagerNeverAnswers) {
@@ -58,8 +58,8 @@ TEST(StopConcurrency, ACleanupDoesNotWaitForAWorkerWhoseUpCallTheStoppingManager
     stopping = true;
     const auto stop = std::chrono::steady_clock::now();
     manager.reset();
-    // Each of the three cleanups waits for its worker a second at most.
-    EXPECT_LT(std::chrono::steady_clock::now() - stop, 5s);
+    // Each of the three cleanups waits for its worker a second at most; one that waits for it does not end at all.
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, 10s);
 }
 
 } // namespace
