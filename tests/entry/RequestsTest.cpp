@@ -150,6 +150,16 @@ TEST(Requests, TheTimerGoesOnAfterAFailedRunAndEndsWithTheHost) {
     EXPECT_THAT(host.log(), HasSubstr("error: Lab: PerformWork failed: CMPI status 1: as asked"));
 }
 
+TEST(Requests, TheHostEndsCleanlyWhileARunWaitsForADeliveryThatTheStopNeverAnswers) {
+    Host host = testbed({{"VKR_POLL_UNIT_MS", "1"}, {"LAB_ENDLESS_RUN", "1"}, {"VKR_LOG_LEVEL", "warn"}});
+    host.watch();
+    EXPECT_EQ(host.nextIndication()["EventID"], "100");
+    const auto stop = std::chrono::steady_clock::now();
+    EXPECT_EQ(host.finish().exitStatus, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(10));
+    EXPECT_THAT(host.log(), HasSubstr("the worker is still waiting for the object manager"));
+}
+
 TEST(Requests, AProviderThatCannotBeBuiltIsLoggedAndFailsItsRequests) {
     const std::pair<const char*, const char*> cases[] = {
         {"status", "CmpiStatus exception: CMPI status 100: as asked"},

@@ -152,7 +152,10 @@ private:
         }
         const std::uint32_t others = _running++;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        if (indicationsEnabled()) {
+        // With LAB_ENDLESS_RUN=1 the run goes on delivering while indications are enabled, so that a stop is sure to
+        // find it in a delivery.
+        for (bool again = true; again && indicationsEnabled();
+             again = setting("LAB_ENDLESS_RUN") == "1", std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
             LabSender(_logger).send(context, kWorkEvent);
         }
         --_running;
