@@ -54,11 +54,11 @@ void addTrapData(CmpiInstance& indication, BaseServerEvent event) {
 BaseServerIndication::BaseServerIndication(const Logger& logger, const std::string& nameSpace)
     : AlertSender(logger, nameSpace, "VKR_BaseServerIndication", "Creating BaseServer Indication DB") {}
 
-void BaseServerIndication::sendIndication(const CmpiContext& context, BaseServerEvent event,
-                                          const PostErrors& postErrors) const {
+std::optional<CmpiInstance> BaseServerIndication::makeIndication(BaseServerEvent event,
+                                                                 const PostErrors& postErrors) const {
     std::optional<IndDBRec> record = findRecord(asInt(event));
     if (!record) {
-        return;
+        return std::nullopt;
     }
     logger().info("Send base server indication: %d", asInt(event));
 
@@ -78,7 +78,22 @@ void BaseServerIndication::sendIndication(const CmpiContext& context, BaseServer
     addTrapData(indication, event);
 
     logger().info("Sending indication %d", asInt(event));
-    deliver(context, indication);
+    return indication;
+}
+
+void BaseServerIndication::sendIndication(const CmpiContext& context, BaseServerEvent event,
+                                          const PostErrors& postErrors, const DeliveryOutcome& outcome) const {
+    if (const std::optional<CmpiInstance> indication = makeIndication(event, postErrors)) {
+        deliver(context, *indication, outcome);
+    } else if (outcome) {
+        outcome(false);
+    }
+}
+
+void BaseServerIndication::sendAtStop(const CmpiContext& context, BaseServerEvent event) const {
+    if (const std::optional<CmpiInstance> indication = makeIndication(event, {})) {
+        deliverAtStop(context, *indication);
+    }
 }
 
 } // namespace VKR

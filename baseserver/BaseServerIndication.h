@@ -4,6 +4,7 @@
 #include "AlertSender.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,15 @@ class BaseServerIndication final : private AlertSender {
 public:
     BaseServerIndication(const Logger& logger, const std::string& nameSpace);
 
-    /// The errors, if any, become the alert's variables. A delivery that fails is logged and dropped.
-    void sendIndication(const CmpiContext& context, BaseServerEvent event, const PostErrors& postErrors = {}) const;
+    /// The errors, if any, become the alert's variables. A delivery that fails is logged and dropped; the outcome
+    /// hears of it, and of one that succeeds, perhaps later.
+    void sendIndication(const CmpiContext& context, BaseServerEvent event, const PostErrors& postErrors = {},
+                        const DeliveryOutcome& outcome = {}) const;
+    /// From a terminating cleanup: AlertSender::deliverAtStop says when it is not sent.
+    void sendAtStop(const CmpiContext& context, BaseServerEvent event) const;
+
+private:
+    std::optional<CmpiInstance> makeIndication(BaseServerEvent event, const PostErrors& postErrors) const;
 };
 
 } // namespace VKR

@@ -75,7 +75,7 @@ void VKRBaseServerProvider::setHostNameInMP() const {
 
 CMPIrc VKRBaseServerProvider::cleanup(const CmpiContext& context, bool terminating) {
     if (terminating && indicationsEnabled()) {
-        BaseServerIndication(_logger, kNameSpace).sendIndication(context, BaseServerEvent::Stopped);
+        BaseServerIndication(_logger, kNameSpace).sendAtStop(context, BaseServerEvent::Stopped);
     }
     return CMPI_RC_OK;
 }
@@ -260,9 +260,11 @@ std::uint32_t VKRBaseServerProvider::_backgroundWorker(const CmpiContext& contex
     const BaseServerIndication sender(_logger, kNameSpace);
     _logger.info("Done creating BaseServerIndication object");
 
-    if (!_startupEventSent) {
-        sender.sendIndication(context, BaseServerEvent::Started);
-        _startupEventSent = true;
+    if (_startupEvent == StartupEvent::Unsent) {
+        _startupEvent = StartupEvent::Pending;
+        sender.sendIndication(context, BaseServerEvent::Started, {}, [this](bool delivered) {
+            _startupEvent = delivered ? StartupEvent::Sent : StartupEvent::Unsent;
+        });
     }
     if (heartbeatEnabled()) {
         sender.sendIndication(context, BaseServerEvent::Heartbeat);

@@ -8,6 +8,7 @@
 #include "ComputerSystemMRA.h"
 #include "HypervisorInfo.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -83,8 +84,10 @@ private:
     std::mutex _pendingTestMutex;
     std::optional<BaseServerEvent> _pendingTestEventID;
 
-    /// The worker's alone; AutostartDecorator keeps its runs apart.
-    bool _startupEventSent = false;
+    enum class StartupEvent { Unsent, Pending, Sent };
+    /// Counts as sent once its delivery succeeded. Held back by IndicationGate it is pending, and goes back to unsent
+    /// if it is dropped there, maybe on another thread.
+    std::atomic<StartupEvent> _startupEvent = StartupEvent::Unsent;
 };
 
 } // namespace VKR

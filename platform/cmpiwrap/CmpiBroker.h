@@ -23,6 +23,9 @@ public:
 
     const CMPIContext* toCMPI() const { return _handle; }
 
+    /// Object managers hand a terminating cleanup a context without any.
+    bool hasEntries() const;
+
 private:
     const CMPIContext* _handle;
 };

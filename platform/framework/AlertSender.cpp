@@ -1,6 +1,5 @@
 #include "AlertSender.h"
 
-#include "CmpiMBService.h"
 #include "VKRUtil.h"
 
 #include <utility>
@@ -80,12 +79,13 @@ void AlertSender::setRecordTexts(QNAlertIndication& alert, const IndDBRec& recor
     alert.setNetworkIPAddress();
 }
 
-void AlertSender::deliver(const CmpiContext& context, const CmpiInstance& indication) const {
-    try {
-        CmpiWrap::CmpiMBService(VKRUtil::getBroker()).deliverIndication(context, _nameSpace, indication);
-    } catch (const CmpiStatus& status) {
-        _logger.error("indication send failure: %s", status.str().c_str());
-    }
+void AlertSender::deliver(const CmpiContext& context, const CmpiInstance& indication,
+                          const DeliveryOutcome& outcome) const {
+    IndicationGate::deliver(_logger, context, _nameSpace, indication, outcome);
+}
+
+void AlertSender::deliverAtStop(const CmpiContext& context, const CmpiInstance& indication) const {
+    IndicationGate::deliverAtStop(_logger, context, _nameSpace, indication);
 }
 
 } // namespace VKR

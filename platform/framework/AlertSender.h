@@ -4,6 +4,7 @@
 #include "CmpiTypes.h"
 #include "Indication.h"
 #include "IndicationDB.h"
+#include "IndicationGate.h"
 #include "Logger.h"
 
 #include <cstdint>
@@ -58,8 +59,10 @@ protected:
     static void setAlertingElement(QNAlertIndication& alert, const std::string& element);
     /// Sets the record's texts and codes, the system's class and its addresses.
     static void setRecordTexts(QNAlertIndication& alert, const IndDBRec& record);
-    /// A delivery that fails is logged and dropped.
-    void deliver(const CmpiContext& context, const CmpiInstance& indication) const;
+    /// A delivery that fails is logged and dropped. IndicationGate may hold it for a while.
+    void deliver(const CmpiContext& context, const CmpiInstance& indication, const DeliveryOutcome& outcome = {}) const;
+    /// From a terminating cleanup, where the object manager may not take it.
+    void deliverAtStop(const CmpiContext& context, const CmpiInstance& indication) const;
 
 private:
     std::string _nameSpace;

@@ -1,5 +1,6 @@
 #include "AutostartDecorator.h"
 
+#include "IndicationGate.h"
 #include "PeerProviders.h"
 #include "Settings.h"
 
@@ -7,6 +8,9 @@
 
 namespace VKR {
 namespace {
+
+/// Long enough for a run that is not waiting for the object manager to end.
+constexpr std::chrono::seconds kStopWait{1};
 
 class IgnoredResult final : public CmpiMethodResult {
 public:
@@ -33,7 +37,7 @@ void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext&
         return;
     }
     _state = State::Loaded;
-    if (_timer.joinable() || !Settings::workerTimer()) {
+    if (_timer.thread.joinable() || !Settings::workerTimer()) {
         return;
     }
     const CmpiInstance settings = _autoStart.getInstance();
@@ -41,13 +45,22 @@ void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext&
         return Settings::pollUnit() * settings.getProperty(property).as<std::uint16_t>();
     };
     const Schedule schedule{duration("WorkerPollIntervalStagger"), duration("WorkerPollInterval")};
-    _timer = std::thread([this, schedule](auto threadContext) { runTimer(*threadContext, schedule); },
-                         std::make_unique<CmpiWrap::CmpiThreadContext>(broker, context));
+    auto threadContext = std::make_unique<CmpiWrap::CmpiThreadContext>(broker, context);
+    std::promise<void> ended;
+    _timer.ended = ended.get_future();
+    _timer.thread = std::thread(
+        [this, schedule, generation = ++_generation](std::unique_ptr<CmpiWrap::CmpiThreadContext> attached,
+                                                     std::promise<void> done) {
+            runTimer(*attached, schedule, generation);
+            attached.reset();
+            done.set_value();
+        },
+        std::move(threadContext), std::move(ended));
 }
 
-void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule) {
+void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule, unsigned generation) {
     PeerProviders peers(logger(), _autoStart.getClassName());
-    for (auto pause = schedule.stagger; sleepFor(pause); pause = schedule.interval) {
+    for (auto pause = schedule.stagger; sleepFor(pause, generation); pause = schedule.interval) {
         try {
             threadContext.runAttached([this, &peers](const CmpiContext& context) {
                 peers.load(context);
@@ -61,9 +74,9 @@ void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Sc
     }
 }
 
-bool AutostartDecorator::sleepFor(std::chrono::milliseconds duration) {
+bool AutostartDecorator::sleepFor(std::chrono::milliseconds duration, unsigned generation) {
     std::unique_lock lock(_timerMutex);
-    return !_wake.wait_for(lock, duration, [this] { return _state == State::Stopping; });
+    return !_wake.wait_for(lock, duration, [this, generation] { return _generation != generation; });
 }
 
 bool AutostartDecorator::stop() {
@@ -72,12 +85,19 @@ bool AutostartDecorator::stop() {
         return false;
     }
     _state = State::Stopping;
-    std::thread timer = std::move(_timer);
+    ++_generation;
+    Timer timer = std::exchange(_timer, {});
     lock.unlock();
 
     _wake.notify_all();
-    if (timer.joinable()) {
-        timer.join();
+    if (timer.thread.joinable()) {
+        if (timer.ended.wait_for(kStopWait) == std::future_status::ready) {
+            timer.thread.join();
+        } else {
+            // The decorator is never destroyed, so the thread may finish its run whenever the call returns.
+            logger().warn("the worker is still waiting for the object manager; its thread is left to end by itself");
+            timer.thread.detach();
+        }
     }
     lock.lock();
     _state = State::Stopped;
@@ -89,7 +109,12 @@ CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating)
         return CMPI_RC_DO_NOT_UNLOAD;
     }
     const std::scoped_lock lock(_cleanupMutex);
-    return stop() ? ProviderDecorator::cleanup(context, terminating) : CMPI_RC_OK;
+    if (!stop()) {
+        return CMPI_RC_OK;
+    }
+    const CMPIrc answer = ProviderDecorator::cleanup(context, terminating);
+    IndicationGate::reset();
+    return answer;
 }
 
 bool AutostartDecorator::isAutoStartClass(const CmpiObjectPath& path) const {
@@ -128,8 +153,25 @@ void AutostartDecorator::invokeMethod(const CmpiContext& context, const CmpiObje
     std::unique_lock oneRun(_workMutex, std::defer_lock);
     if (method == kPerformWork) {
         oneRun.lock();
+        IndicationGate::releaseHeld(context);
     }
     ProviderDecorator::invokeMethod(context, path, method, args, result);
+}
+
+void AutostartDecorator::activateFilter(const CmpiContext& context, const CmpiIndicationFilter& filter) {
+    // First: from the provider's call on, its worker makes alerts.
+    IndicationGate::filterActivated();
+    ProviderDecorator::activateFilter(context, filter);
+}
+
+void AutostartDecorator::enableIndications(const CmpiContext& context) {
+    IndicationGate::indicationsEnabled();
+    ProviderDecorator::enableIndications(context);
+}
+
+void AutostartDecorator::disableIndications(const CmpiContext& context) {
+    ProviderDecorator::disableIndications(context);
+    IndicationGate::indicationsDisabled();
 }
 
 } // namespace VKR

@@ -1,6 +1,8 @@
 // The base server's worker, its alerts, and SendTestIndication.
 #include "BaseServerFixture.h"
 
+#include <chrono>
+
 namespace VkrTest {
 namespace {
 
@@ -48,7 +50,16 @@ TEST(BaseServerWorker, KeepsItsEventsUntilSomeoneListensAndThenSendsEachOnce) {
     host.unsubscribe();
     host.subscribe();
     EXPECT_THAT(performWork(host), IsEmpty());
-    EXPECT_EQ(valuesOf(ofBaseServer(host.finish().indications), "EventID"), Value{"2"});
+}
+
+TEST(BaseServerCleanup, NeitherDeliversWithTheStoppingManagersContextNorWaitsForIt) {
+    Host host(Machine::bare(), verbose());
+    host.subscribe();
+    EXPECT_EQ(eventsOfOneRun(host), Value{"1"});
+    const auto stop = std::chrono::steady_clock::now();
+    EXPECT_THAT(host.finish().indications, IsEmpty());
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(10));
+    EXPECT_THAT(host.log(), HasSubstr("VKR_BaseServerIndication event 2 not sent: the object manager is stopping"));
 }
 
 TEST(BaseServerWorker, RepeatsHeartbeatAndTestEventWhileSomeoneListens) {
@@ -168,12 +179,11 @@ TEST(BaseServerAlert, AboutTheProviderEndsItsSummaryWithItsNumber) {
         requestTest(host, std::string("EventID:uint32=") + id);
         std::ranges::copy(performWork(host), std::back_inserter(alerts));
     }
-    alerts.push_back(only(ofBaseServer(host.finish().indications)));
 
-    EXPECT_EQ(valuesOf(alerts, "Summary"),
-              Value({"Management providers started 1", "Base server heartbeat 2", "Informational test event 3",
-                     "Base server heartbeat 4", "Warning test event 5", "Base server heartbeat 6",
-                     "Critical test event 7", "Management providers stopped 8"}));
+    EXPECT_EQ(
+        valuesOf(alerts, "Summary"),
+        Value({"Management providers started 1", "Base server heartbeat 2", "Informational test event 3",
+               "Base server heartbeat 4", "Warning test event 5", "Base server heartbeat 6", "Critical test event 7"}));
     EXPECT_THAT(alerts, testing::Each(HasValues({{"AlertingManagedElement", ""},
                                                  {"AlertingElementFormat", 2},
                                                  {"TrapID", kAbsent},

@@ -97,6 +97,37 @@ TEST_F(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewB
     }
 }
 
+TEST_F(Lifecycle, ACleanupWaitsForDeliveriesThatAreNotTakenASecondEachAndTheProviderWorksWhenLoadedAgain) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    // Never destroyed: the threads that the cleanup leaves go on using the first.
+    static auto& stopping = *new TestBroker;
+    static auto& next = *new TestBroker;
+    const auto waitFor = [](const std::atomic<int>& count, int least = 1) {
+        for (int waited = 0; count < least && waited < 30'000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return count >= least;
+    };
+
+    stopping.holdsDeliveries = true;
+    auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LaB", stopping);
+    Call::check(mi->ft->enableIndications(mi, Call().context()));
+    ASSERT_TRUE(waitFor(stopping.heldDeliveries)) << "the timer does not run";
+    // The cleanup's context has entries, unlike those of real object managers, so the testbed sends its stop event.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(stopping.heldDeliveries, 2);
+
+    mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LaB", next);
+    Call::check(mi->ft->enableIndications(mi, Call().context()));
+    stopping.holdsDeliveries = false;
+    EXPECT_TRUE(waitFor(next.indications)) << "the timer does not run again";
+    // The left run and the stop event end once their deliveries are taken.
+    EXPECT_TRUE(waitFor(stopping.indications, 2));
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+}
+
 TEST_F(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     CMPIMethodMI* mi = methodMI("lAb");

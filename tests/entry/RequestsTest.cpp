@@ -1,6 +1,8 @@
 // Every command of the host, through the C interface, against the testbed plug-in.
 #include "HostDriver.h"
 
+#include <chrono>
+
 namespace VkrTest {
 namespace {
 
@@ -126,7 +128,7 @@ TEST(Requests, MethodsAndModificationsGetTheirValuesAndEveryExceptionBecomesASta
 }
 
 TEST(Requests, WorkDeliversWhileSubscribedAndTheEndReachesTheProviderOnce) {
-    Host host = testbed();
+    Host host = testbed({{"VKR_LOG_LEVEL", "info"}});
     EXPECT_THAT(host.work(), IsEmpty());
     host.subscribe();
     const Instance first = only(host.work());
@@ -134,18 +136,33 @@ TEST(Requests, WorkDeliversWhileSubscribedAndTheEndReachesTheProviderOnce) {
     EXPECT_NE(only(host.work())["IndicationIdentifier"], first["IndicationIdentifier"]);
     host.unsubscribe();
     EXPECT_THAT(host.work(), IsEmpty());
-    EXPECT_EQ(only(host.finish().indications)["EventID"], "2");
+    EXPECT_THAT(host.finish().indications, IsEmpty());
+    // The testbed sends an event from its cleanup, which a stopping object manager would not take.
+    const std::string log = host.log();
+    const std::string stop = "event 2 not sent: the object manager is stopping";
+    EXPECT_THAT(log, HasSubstr(stop));
+    EXPECT_EQ(log.find(stop), log.rfind(stop));
 }
 
-TEST(Requests, TheTimerGoesOnAfterAFailedRunAndIsJoinedBeforeTheCleanup) {
+TEST(Requests, TheTimerGoesOnAfterAFailedRunAndEndsWithTheHost) {
     Host host = testbed({{"VKR_POLL_UNIT_MS", "1"}, {"LAB_FAIL_FIRST_RUN", "exception"}});
     host.watch();
     EXPECT_EQ(host.nextIndication()["EventID"], "100");
     EXPECT_EQ(host.nextIndication()["EventID"], "100");
-    const Instances last = host.finish().indications;
-    ASSERT_THAT(last, Not(IsEmpty()));
-    EXPECT_EQ(last.back()["EventID"], "2");
+    const auto stop = std::chrono::steady_clock::now();
+    EXPECT_EQ(host.finish().exitStatus, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(10));
     EXPECT_THAT(host.log(), HasSubstr("error: Lab: PerformWork failed: CMPI status 1: as asked"));
+}
+
+TEST(Requests, TheHostEndsCleanlyWhileARunWaitsForADeliveryThatTheStopNeverAnswers) {
+    Host host = testbed({{"VKR_POLL_UNIT_MS", "1"}, {"LAB_ENDLESS_RUN", "1"}, {"VKR_LOG_LEVEL", "warn"}});
+    host.watch();
+    EXPECT_EQ(host.nextIndication()["EventID"], "100");
+    const auto stop = std::chrono::steady_clock::now();
+    EXPECT_EQ(host.finish().exitStatus, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(10));
+    EXPECT_THAT(host.log(), HasSubstr("the worker is still waiting for the object manager"));
 }
 
 TEST(Requests, AProviderThatCannotBeBuiltIsLoggedAndFailsItsRequests) {

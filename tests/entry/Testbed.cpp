@@ -85,11 +85,15 @@ class LabSender final : AlertSender {
 public:
     explicit LabSender(const Logger& logger) : AlertSender(logger, kNameSpace, "VKR_BaseServerIndication", "Opening") {}
 
-    void send(const CmpiContext& context, int eventId) const {
+    void send(const CmpiContext& context, int eventId) const { deliver(context, make(eventId)); }
+    void sendAtStop(const CmpiContext& context, int eventId) const { deliverAtStop(context, make(eventId)); }
+
+private:
+    CmpiInstance make(int eventId) const {
         const IndDBRec record = findRecord(eventId).value();
         QNAlertIndication alert = makeAlert(record);
         setRecordTexts(alert, record);
-        deliver(context, alert.getInstance());
+        return alert.getInstance();
     }
 };
 
@@ -134,7 +138,7 @@ public:
     }
 
     CMPIrc cleanup(const CmpiContext& context, bool) override {
-        LabSender(_logger).send(context, kStopEvent);
+        LabSender(_logger).sendAtStop(context, kStopEvent);
         return CMPI_RC_OK;
     }
 
@@ -148,7 +152,10 @@ private:
         }
         const std::uint32_t others = _running++;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        if (indicationsEnabled()) {
+        // With LAB_ENDLESS_RUN=1 the run goes on delivering while indications are enabled, so that a stop is sure to
+        // find it in a delivery.
+        for (bool again = true; again && indicationsEnabled();
+             again = setting("LAB_ENDLESS_RUN") == "1", std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
             LabSender(_logger).send(context, kWorkEvent);
         }
         --_running;

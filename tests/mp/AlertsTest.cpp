@@ -137,9 +137,14 @@ TEST(MPStart, EveryProcessorReportsTheConditionsThatItStartsWith) {
     }
 }
 
-TEST(MPStart, TheHeartbeatIsNumberedAndNeedsNoSubscription) {
+TEST(MPStart, TheHeartbeatIsNumberedAndSentAlsoWithoutASubscription) {
     Host host(withNics({kNicOK}), {.variables = {{"VKR_HEARTBEAT", "1"}}});
-    for (const char* number : {" 1", " 2"}) {
+    // The object manager refuses it then, as OpenPegasus does.
+    EXPECT_THAT(alertsOfWork(host), IsEmpty());
+    EXPECT_THAT(host.log(), HasSubstr("VKR_MPIndication failed: indications of VKRMPLite are not enabled"));
+
+    host.subscribe();
+    for (const char* number : {" 2", " 3"}) {
         const Instance beat = only(alertsOfWork(host));
         EXPECT_THAT(beat, HasValues({{"EventID", "100"},
                                      {"AlertingManagedElement", kAbsent},

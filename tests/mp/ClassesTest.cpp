@@ -278,6 +278,7 @@ TEST(MPClasses, WithoutTheLibraryThereIsNothingButTheHeartbeat) {
     EXPECT_THAT(host.ei("VKR_MPCollection"), IsEmpty());
     EXPECT_EQ(host.send({"gi", kCollection}).status, 6);
     EXPECT_EQ(host.send({"mi", memberPath(1), "Included:boolean=false"}).status, 6);
+    host.subscribe();
     EXPECT_EQ(eventsOfWork(host), Value{"100"});
     EXPECT_THAT(host.log(), HasSubstr("failed to create MPMRA from factory!"));
 }

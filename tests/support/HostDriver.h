@@ -30,7 +30,7 @@ inline const std::string kSystem =
 
 struct Ending {
     int exitStatus;
-    /// Those not read before: from the providers' cleanup, and the last ones of a watch.
+    /// Those not read before, such as the last ones of a watch. The stopping host takes none from a cleanup.
     Instances indications;
 };
 

@@ -190,7 +190,6 @@ TEST_F(Concurrency, ClientsWorkersAndHardwareChangesGetAlongAndTheEndIsClean) {
     _sandbox.save(server(true));
     _manager.reset();
     EXPECT_THAT(_delivered, testing::IsSupersetOf(expected));
-    EXPECT_THAT(_delivered, testing::Contains("VKR_BaseServerIndication 2"));
 }
 
 } // namespace

@@ -4,9 +4,24 @@
 #include "PathText.h"
 #include "Slot.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace VkrHost {
+
+struct LastingBroker {
+    CMPIBroker handle;
+    UpCalls* upCalls;
+    std::atomic<bool> stopped = false;
+    /// Those that reach upCalls.
+    std::atomic<int> callsUnderWay = 0;
+};
+
 namespace {
 
 CMPIInstance* newInstance(const CMPIBroker*, const CMPIObjectPath* path) {
@@ -74,18 +89,44 @@ CMPIStatus detachThread(const CMPIBroker*, const CMPIContext* context) noexcept 
     return {CMPI_RC_OK, nullptr};
 }
 
-UpCalls& upCallsOf(const CMPIBroker* self) {
-    return *static_cast<UpCalls*>(self->hdl);
+/// As the stopping object managers do, whose up-calls wait for a time-out or for ever.
+[[noreturn]] void neverReturn() {
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+}
+
+/// Runs the call on what answers the broker, unless the broker has stopped. Then this does not return.
+template <class Call>
+auto answer(const CMPIBroker* self, const Call& call) {
+    LastingBroker& lasting = *static_cast<LastingBroker*>(self->hdl);
+    // Counted before the test, so that Broker::awaitCalls either sees it or it sees the stop.
+    ++lasting.callsUnderWay;
+    struct Counted {
+        std::atomic<int>& calls;
+        ~Counted() { --calls; }
+    } const counted{lasting.callsUnderWay};
+    if (lasting.stopped) {
+        --lasting.callsUnderWay;
+        neverReturn();
+    }
+    return call(*lasting.upCalls);
 }
 
 CMPIBoolean classPathIsA(const CMPIBroker* self, const CMPIObjectPath* path, const char* className) {
-    return upCallsOf(self).classPathIsA(contentsOf(path), required(className)) ? 1 : 0;
+    return answer(self, [&](UpCalls& upCalls) { return upCalls.classPathIsA(contentsOf(path), required(className)); })
+               ? 1
+               : 0;
 }
 
 void deliverIndication(const CMPIBroker* self, const CMPIContext* context, const char* nameSpace,
                        const CMPIInstance* indication) {
-    objectOf(context);
-    upCallsOf(self).deliverIndication(required(nameSpace), contentsOf(indication));
+    if (contentsOf(context).entries.size() == 0) {
+        // SFCB's broker reads the entries without asking whether they are there, and crashes.
+        std::fputs("vkr-host: deliverIndication with a context without entries\n", stderr);
+        std::abort();
+    }
+    answer(self, [&](UpCalls& upCalls) { upCalls.deliverIndication(required(nameSpace), contentsOf(indication)); });
 }
 
 std::optional<std::string> optionalText(const char* text) {
@@ -105,7 +146,7 @@ PropertyList propertyList(const char** names) {
 
 void upCall(const CMPIBroker* self, const CMPIContext* context, const Request& request, const Results& results) {
     objectOf(context);
-    upCallsOf(self).request(request, results);
+    answer(self, [&](UpCalls& upCalls) { upCalls.request(request, results); });
 }
 
 CMPIEnumeration* instances(const CMPIBroker* self, const CMPIContext* context, const Request& request) {
@@ -254,11 +295,45 @@ ContextContents requestContext() {
     return context;
 }
 
+/// Never freed, and reachable, so that the leak checker does not count them.
+LastingBroker& keep(std::unique_ptr<LastingBroker> broker) {
+    static auto& mutex = *new std::mutex;
+    static auto& kept = *new std::vector<std::unique_ptr<LastingBroker>>;
+    const std::scoped_lock lock(mutex);
+    return *kept.emplace_back(std::move(broker));
+}
+
 } // namespace
 
-Broker::Broker(UpCalls& upCalls) : _handle{&upCalls, &brokerFunctions, &factoryFunctions, nullptr, nullptr} {}
+Broker::Broker(UpCalls& upCalls) : _lasting(keep(std::make_unique<LastingBroker>())) {
+    _lasting.handle = {&_lasting, &brokerFunctions, &factoryFunctions, nullptr, nullptr};
+    _lasting.upCalls = &upCalls;
+}
 
-Call::Call() : _context(make<CMPIContext>(requestContext())) {}
+Broker::~Broker() {
+    stop();
+}
+
+const CMPIBroker* Broker::handle() const {
+    return &_lasting.handle;
+}
+
+void Broker::stop() noexcept {
+    _lasting.stopped = true;
+}
+
+bool Broker::awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept {
+    while (_lasting.callsUnderWay != 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+Call::Call(Entries entries)
+    : _context(make<CMPIContext>(entries == Entries::OfARequest ? requestContext() : ContextContents{})) {}
 
 std::string Call::messageOf(const CMPIStatus& status) {
     return status.msg ? contentsOf(status.msg).value_or("") : "";

@@ -5,6 +5,7 @@
 #include "Request.h"
 #include "cmpift.h"
 
+#include <chrono>
 #include <string_view>
 
 namespace VkrHost {
@@ -19,21 +20,38 @@ public:
     virtual bool classPathIsA(const ObjectPath& path, std::string_view className) = 0;
 };
 
+/// What a broker's handle leads to; it lives as long as the process.
+struct LastingBroker;
+
 class Broker {
 public:
     explicit Broker(UpCalls& upCalls);
+    Broker(const Broker&) = delete;
+    Broker& operator=(const Broker&) = delete;
+    /// Stops it: a provider keeps the handle, and its threads may go on calling through it.
+    ~Broker();
 
-    const CMPIBroker* handle() const { return &_handle; }
+    const CMPIBroker* handle() const;
+
+    /// As an object manager that is stopping: from now on no up-call or delivery returns, nor does classPathIsA, which
+    /// needs the class repository. The handle stays valid for the rest of the process.
+    void stop() noexcept;
+    /// After stop(): waits until none of the calls that came before it is still with the UpCalls, or until the
+    /// deadline. False if one still is, such as one that waits for another call that does not return.
+    bool awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept;
 
 private:
-    CMPIBroker _handle;
+    LastingBroker& _lasting;
 };
 
 /// The span of one call into a provider. While it lasts the thread is attached, and make<CMPIObjectPath>(path) and its
 /// like give the call's arguments; at its end they are freed, with all that the provider made.
 class Call {
 public:
-    Call();
+    enum class Entries { OfARequest, None };
+
+    /// A request's context has the entries that every object manager gives; that of a terminating cleanup has none.
+    explicit Call(Entries entries = Entries::OfARequest);
 
     const CMPIContext* context() const { return _context; }
 

@@ -6,6 +6,8 @@
 #include "PlugIn.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <set>
 
@@ -37,6 +39,18 @@ public:
     const std::string& name() const { return _name; }
     PlugIn& plugIn() { return _plugIn; }
 
+    void enableIndications() {
+        // Before the call, as in OpenPegasus, whose broker looks at the provider's record.
+        _deliveries = true;
+        _plugIn.enableIndications();
+    }
+
+    void unsubscribe() {
+        _plugIn.deActivateFilter();
+        _deliveries = false;
+        _plugIn.disableIndications();
+    }
+
     void note(const Registration& registration) {
         if (registration.association) {
             for (const std::string& nameSpace : registration.nameSpaces) {
@@ -67,6 +81,9 @@ public:
     void request(const Request& request, const Results& results) override { _manager.request(request, results); }
 
     void deliverIndication(std::string_view nameSpace, const Instance& indication) override {
+        if (!_deliveries) {
+            throw CimError(CMPI_RC_ERR_FAILED, "indications of " + _name + " are not enabled");
+        }
         const std::string& className = indication.path.className;
         const Registration* registration = _manager._registry.find(nameSpace, className);
         if (!registration || !registration->indication || registration->provider != _name) {
@@ -90,6 +107,7 @@ private:
     PlugIn _plugIn;
     std::set<std::string> _associationNameSpaces;
     std::optional<ObjectPath> _workerClass;
+    std::atomic<bool> _deliveries = false;
 };
 
 ObjectManager::ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory,
@@ -108,7 +126,15 @@ ObjectManager::ObjectManager(Registry registry, const std::filesystem::path& plu
 
 ObjectManager::~ObjectManager() {
     for (const auto& provider : _providers) {
+        provider->plugIn().stop();
+    }
+    for (const auto& provider : _providers) {
         provider->plugIn().cleanup();
+    }
+    // An up-call that came before the stop may still be under way in a provider's thread, and use this object.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (const auto& provider : _providers) {
+        provider->plugIn().awaitCalls(deadline);
     }
 }
 
@@ -152,11 +178,22 @@ void ObjectManager::route(const Request& request, const Results& results) {
 }
 
 void ObjectManager::subscribe() {
-    forEachProvider([](Provider& provider) { provider.plugIn().subscribe(); });
+    forEachProvider([](Provider& provider) {
+        provider.plugIn().activateFilter();
+        provider.enableIndications();
+    });
+}
+
+void ObjectManager::activateFilters() {
+    forEachProvider([](Provider& provider) { provider.plugIn().activateFilter(); });
+}
+
+void ObjectManager::enableIndications() {
+    forEachProvider(&Provider::enableIndications);
 }
 
 void ObjectManager::unsubscribe() {
-    forEachProvider([](Provider& provider) { provider.plugIn().unsubscribe(); });
+    forEachProvider(&Provider::unsubscribe);
 }
 
 void ObjectManager::work() {

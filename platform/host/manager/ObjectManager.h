@@ -27,8 +27,9 @@ public:
     /// One that cannot be loaded fails what needs it with status 1.
     ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory, IndicationHandler onIndication,
                   const FailureHandler& onFailure = {});
-    /// Sends every interface that was created its terminating cleanup, in the order of work(). No client's request may
-    /// still be running; the providers' own threads may, and what they would load meanwhile is refused.
+    /// Stops every provider's broker, as a stopping object manager does, then sends every interface that was created
+    /// its terminating cleanup, in the order of work(). No client's request may still be running; the providers' own
+    /// threads may, and what they would load meanwhile is refused.
     ~ObjectManager();
 
     /// The results need a receiver for the kind that the operation gives.
@@ -36,7 +37,13 @@ public:
 
     // These reach every provider even when one fails, and then throw the first failure.
 
+    /// Activates a filter on each provider, then enables its indications.
     void subscribe();
+    /// As an object manager that starts with a saved subscription does first; enableIndications() comes later.
+    void activateFilters();
+    /// Until a provider's indications are enabled, and again once they are disabled, its deliveries are refused.
+    void enableIndications();
+    /// Deactivates each provider's filter, then disables its indications.
     void unsubscribe();
     /// Calls PerformWork: storage and management processor first, so that the base server sees what they post.
     void work();

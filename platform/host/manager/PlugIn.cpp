@@ -70,7 +70,7 @@ void changeFilter(CMPIIndicationMI* interface, Function function, const Call& ca
 template <class Interface>
 void terminate(Interface* interface) noexcept {
     if (interface) {
-        const Call call;
+        const Call call(Call::Entries::None);
         interface->ft->cleanup(interface, call.context(), kTrue);
     }
 }
@@ -277,22 +277,35 @@ void PlugIn::serve(const Request& request, const Results& results) {
     }
 }
 
-void PlugIn::subscribe() {
-    auto* indications = get<CMPIIndicationMI>();
+void PlugIn::activateFilter() {
     const Call call;
-    changeFilter(indications, &CMPIIndicationMIFT::activateFilter, call);
-    callProvider(indications, &CMPIIndicationMIFT::enableIndications, call);
+    changeFilter(get<CMPIIndicationMI>(), &CMPIIndicationMIFT::activateFilter, call);
 }
 
-void PlugIn::unsubscribe() {
-    // A manager deactivates a filter only where it activated one, and loads nothing for that.
-    auto* indications = created<CMPIIndicationMI>();
-    if (!indications) {
-        return;
-    }
+void PlugIn::enableIndications() {
     const Call call;
-    changeFilter(indications, &CMPIIndicationMIFT::deActivateFilter, call);
-    callProvider(indications, &CMPIIndicationMIFT::disableIndications, call);
+    callProvider(get<CMPIIndicationMI>(), &CMPIIndicationMIFT::enableIndications, call);
+}
+
+void PlugIn::subscribe() {
+    activateFilter();
+    enableIndications();
+}
+
+// A manager deactivates a filter only where it activated one, and loads nothing for that.
+
+void PlugIn::deActivateFilter() {
+    if (auto* indications = created<CMPIIndicationMI>()) {
+        const Call call;
+        changeFilter(indications, &CMPIIndicationMIFT::deActivateFilter, call);
+    }
+}
+
+void PlugIn::disableIndications() {
+    if (auto* indications = created<CMPIIndicationMI>()) {
+        const Call call;
+        callProvider(indications, &CMPIIndicationMIFT::disableIndications, call);
+    }
 }
 
 void PlugIn::cleanup() noexcept {

@@ -27,10 +27,21 @@ public:
     void callFactories();
 
     void serve(const Request& request, const Results& results);
+    void activateFilter();
+    void enableIndications();
+    /// Both of those, in that order.
     void subscribe();
-    /// Reaches the provider only if subscribe() has.
-    void unsubscribe();
-    /// Ends each interface that was created, once those being created are. Creates none afterwards.
+    /// These two reach the provider only if its indication interface was created.
+    void deActivateFilter();
+    void disableIndications();
+    /// From now on the provider's broker answers nothing, as that of an object manager that is stopping.
+    void stop() noexcept { _broker.stop(); }
+    /// See Broker::awaitCalls.
+    bool awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept {
+        return _broker.awaitCalls(deadline);
+    }
+    /// Ends each interface that was created, once those being created are, with a context without entries. Creates
+    /// none afterwards.
     void cleanup() noexcept;
 
 private:

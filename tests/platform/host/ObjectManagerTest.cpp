@@ -6,7 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace VkrHost {
@@ -211,14 +216,15 @@ TEST_F(ObjectManagerTest, AnUpCallReachesAnotherProviderWithoutTheHost) {
     EXPECT_THAT(takeCalls(), ElementsAre("P creates methods", "P Try", "Q creates methods", "Q Inner"));
 }
 
-TEST_F(ObjectManagerTest, AProviderDeliversOnlyTheIndicationsThatItIsRegisteredFor) {
+TEST_F(ObjectManagerTest, AProviderDeliversWhileItsIndicationsAreEnabledAndOnlyThoseThatItIsRegisteredFor) {
     start({{"Box", "P", "instance"}, {"Own", "P", "indication"}, {"Foreign", "Q", "indication"}});
-    Probe::method = [](const CMPIBroker* broker, auto* context, auto* result, auto* path) {
+    std::vector<CMPIrc> own;
+    Probe::method = [&own](const CMPIBroker* broker, auto* context, auto* result, auto* path) {
         const auto deliver = [&](const char* nameSpace, const char* className) {
             const CMPIInstance* indication = make<CMPIInstance>({{nameSpace, className}});
             return broker->bft->deliverIndication(broker, context, nameSpace, indication).rc;
         };
-        EXPECT_EQ(deliver("lab", "Own"), CMPI_RC_OK);
+        own.push_back(deliver("lab", "Own"));
         EXPECT_EQ(deliver("other", "Own"), CMPI_RC_ERR_FAILED);
         EXPECT_EQ(deliver("lab", "Foreign"), CMPI_RC_ERR_FAILED);
         EXPECT_EQ(deliver("lab", "Box"), CMPI_RC_ERR_FAILED);
@@ -228,8 +234,80 @@ TEST_F(ObjectManagerTest, AProviderDeliversOnlyTheIndicationsThatItIsRegisteredF
         EXPECT_FALSE(broker->eft->classPathIsA(broker, path, "CIM_Indication", nullptr));
         returnZero(broker, context, result, path);
     };
-    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_OK);
+    const auto tryDelivering = [this] { EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_OK); };
+    tryDelivering();
+    // As an object manager that starts with a saved subscription.
+    manager->activateFilters();
+    tryDelivering();
+    manager->enableIndications();
+    tryDelivering();
+    manager->unsubscribe();
+    tryDelivering();
+    EXPECT_THAT(own, ElementsAre(CMPI_RC_ERR_FAILED, CMPI_RC_ERR_FAILED, CMPI_RC_OK, CMPI_RC_ERR_FAILED));
     EXPECT_THAT(delivered, ElementsAre("Own"));
+    EXPECT_THAT(takeCalls(), ElementsAre("P creates methods", "P Try", "P creates indications", "P activate",
+                                         "Q creates indications", "Q activate", "P Try", "P enable", "Q enable",
+                                         "P Try", "P deactivate", "P disable", "Q deactivate", "Q disable", "P Try"));
+}
+
+TEST_F(ObjectManagerTest, ADeliveryWithAContextWithoutEntriesEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            start({{"Box", "P", "instance"}, {"Own", "P", "indication"}});
+            manager->subscribe();
+            Probe::method = [](const CMPIBroker* broker, auto...) {
+                broker->bft->deliverIndication(broker, make<CMPIContext>({}), "lab",
+                                               make<CMPIInstance>({{"lab", "Own"}}));
+            };
+            statusOf(Operation::InvokeMethod, {"lab", "Box"});
+        },
+        "deliverIndication with a context without entries");
+}
+
+TEST_F(ObjectManagerTest, FromTheStopOnUpCallsAndDeliveriesNeverReturn) {
+    start({{"Box", "P", "instance"}, {"Own", "P", "indication"}});
+    manager->subscribe();
+    // Threads of the provider's own, which outlive the manager, with what they use.
+    struct Late {
+        std::atomic<bool> stopped = false;
+        std::atomic<int> returned = 0;
+    };
+    const auto late = std::make_shared<Late>();
+    const auto calls = std::to_array<std::function<void(const CMPIBroker*, const CMPIContext*)>>({
+        [](const CMPIBroker* broker, const CMPIContext* context) {
+            broker->bft->invokeMethod(broker, context, make<CMPIObjectPath>({"lab", "Box"}), "Later",
+                                      make<CMPIArgs>({}), make<CMPIArgs>({}), nullptr);
+        },
+        [](const CMPIBroker* broker, const CMPIContext* context) {
+            broker->bft->deliverIndication(broker, context, "lab", make<CMPIInstance>({{"lab", "Own"}}));
+        },
+        [](const CMPIBroker* broker, const CMPIContext*) {
+            broker->eft->classPathIsA(broker, make<CMPIObjectPath>({"lab", "Own"}), "CIM_Indication", nullptr);
+        },
+    });
+    Probe::method = [&](const CMPIBroker* broker, const CMPIContext* context, auto* result, auto* path) {
+        for (const auto& call : calls) {
+            std::thread([broker, context = broker->bft->prepareAttachThread(broker, context), late, call] {
+                broker->bft->attachThread(broker, context);
+                while (!late->stopped) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                call(broker, context);
+                ++late->returned;
+            }).detach();
+        }
+        returnZero(broker, context, result, path);
+    };
+    EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_OK);
+    takeCalls();
+
+    manager.reset();
+    late->stopped = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(late->returned, 0);
+    EXPECT_THAT(takeCalls(), ElementsAre("P end methods", "P end indications"));
+    EXPECT_THAT(delivered, IsEmpty());
 }
 
 TEST_F(ObjectManagerTest, AProviderThatCannotBeLoadedFailsItsOwnClassesOnlyAndIsReportedOnce) {

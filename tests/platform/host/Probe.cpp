@@ -38,8 +38,11 @@ CMPIStatus done(const CMPIResult* result, CMPIStatus status) {
 }
 
 CMPIInstanceMIFT instanceFunctions{
-    .cleanup = [](auto* self, auto,
-                  CMPIBoolean terminating) { return note(self->hdl, terminating != 0 ? "end" : "idle"); },
+    .cleanup =
+        [](auto* self, const CMPIContext* context, CMPIBoolean terminating) {
+            const bool bare = context->ft->getEntryCount(context, nullptr) == 0;
+            return note(self->hdl, std::string(terminating != 0 ? "end" : "idle") + (bare ? "" : " with entries"));
+        },
     .getInstance = [](auto* self, auto, auto* result, auto...) { return done(result, note(self->hdl, "get")); },
     .modifyInstance =
         [](auto* self, auto, auto* result, auto, const CMPIInstance* instance, const char** properties) {

@@ -1,0 +1,99 @@
+// The start of an object manager with a saved subscription, which activates the filters first and enables
+// indications later. vkr-host's subscribe does both at once, so these drive the manager in this process.
+#include "MachineBuilder.h"
+#include "ObjectManager.h"
+#include "PathText.h"
+#include "Sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace VkrTest {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using VkrHost::Instance;
+
+/// "VKR_BaseServerIndication 1" and the like, for the events that these tests follow.
+std::string eventOf(const Instance& indication) {
+    const std::string& className = indication.path.className;
+    const VkrHost::Value* event = indication.properties.find("EventID");
+    const bool followed = className == "VKR_BaseServerIndication" || className == "VKR_VorplexArrayDiskDriveIndication";
+    return followed && event != nullptr ? className + ' ' + toText(*event) : "";
+}
+
+class SavedSubscription : public testing::Test {
+protected:
+    SavedSubscription() {
+        Machine machine = Machine::bare();
+        machine.addController().addEnclosure(1).addDrives(2).setDrive(1, {{"Status", 3}});
+        _sandbox.save(machine);
+        _sandbox.applyToThisProcess();
+        setenv("VKR_WORKER_TIMER", "0", 1);
+        _manager.emplace(VkrHost::Registry(_sandbox.shareDirectory()), PLUGIN_DIR, [this](const Instance& indication) {
+            if (const std::string event = eventOf(indication); !event.empty()) {
+                ++_attempts;
+                if (_refused > 0) {
+                    --_refused;
+                    throw VkrHost::CimError(CMPI_RC_ERR_FAILED, "refused by the test");
+                }
+                _delivered.push_back(event);
+            }
+        });
+    }
+
+    std::vector<std::string> takeDelivered() { return std::exchange(_delivered, {}); }
+
+    const Sandbox _sandbox;
+    std::optional<VkrHost::ObjectManager> _manager;
+    std::vector<std::string> _delivered;
+    int _attempts = 0;
+    /// How many deliveries of those events fail yet.
+    int _refused = 0;
+};
+
+TEST_F(SavedSubscription, AlertsOfTheWorkBeforeIndicationsAreEnabledGoOutOnceWithTheNextRun) {
+    _manager->activateFilters();
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), IsEmpty());
+    // Not from inside the call: SFCB deadlocks on a delivery while it restores its subscriptions.
+    _manager->enableIndications();
+    EXPECT_THAT(takeDelivered(), IsEmpty());
+
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), ElementsAre("VKR_VorplexArrayDiskDriveIndication 2", "VKR_BaseServerIndication 1"));
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), IsEmpty());
+}
+
+TEST_F(SavedSubscription, HeldAlertsAreDroppedWhenIndicationsAreDisabledAndTheStartEventComesLater) {
+    _manager->activateFilters();
+    _manager->work();
+    _manager->unsubscribe();
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), IsEmpty());
+
+    _manager->subscribe();
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), ElementsAre("VKR_BaseServerIndication 1"));
+}
+
+TEST_F(SavedSubscription, TheStartEventIsSentAgainAfterAFailedDelivery) {
+    _manager->subscribe();
+    _refused = 2;
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), IsEmpty());
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), ElementsAre("VKR_BaseServerIndication 1"));
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), IsEmpty());
+    EXPECT_EQ(_attempts, 3);
+}
+
+} // namespace
+} // namespace VkrTest
