@@ -8,9 +8,7 @@
 #include <atomic>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -321,31 +319,6 @@ TEST_F(MachineFileTest, ThreadsSeeWholeVersionsWhileTheFileIsRewritten) {
     EXPECT_EQ(controller.getAllPhysicalDisks()[0].getBay(), 200);
 }
 
-struct Usage {
-    double cpuSeconds;
-    double residentMB;
-    double peakMB;
-};
-
-Usage usageOf(const VkrTest::ChildProcess& process) {
-    const std::string proc = "/proc/" + std::to_string(process.id());
-    const std::string status = VkrTest::readFile(proc + "/status");
-    const auto megabytes = [&status](const std::string& field) {
-        return std::stod(status.substr(status.find(field) + field.size())) / 1024;
-    };
-    // The user and system times are the 14th and 15th fields; the name, the second, may hold spaces.
-    const std::string stat = VkrTest::readFile(proc + "/stat");
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string skipped;
-    for (int field = 3; field < 14; ++field) {
-        fields >> skipped;
-    }
-    double user = 0;
-    double system = 0;
-    fields >> user >> system;
-    return {(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)), megabytes("VmRSS:"), megabytes("VmHWM:")};
-}
-
 TEST(HugeMachineFileTest, IsRefusedCheaplyWhileTheLastGoodOneStaysInForce) {
     VkrTest::Host host;
     host.work();
@@ -369,10 +342,10 @@ TEST(HugeMachineFileTest, IsRefusedCheaplyWhileTheLastGoodOneStaysInForce) {
     file << text.substr(leds);
     file.close();
 
-    const Usage before = usageOf(host.process());
+    const VkrTest::ResourceUsage before = host.process().usage();
     std::filesystem::rename(huge, host.machineFile());
     host.work();
-    const Usage after = usageOf(host.process());
+    const VkrTest::ResourceUsage after = host.process().usage();
 
     EXPECT_EQ(host.ei("VKR_VXDiskDrive"), drives);
     EXPECT_THAT(host.log(), HasSubstr("Leds: more than 64 elements; the last good contents stay in force"));
