@@ -4,14 +4,28 @@
 #include "HostDriver.h"
 #include "Registry.h"
 
+#include <fstream>
+
 namespace VkrBench {
 namespace {
 
 using VkrTest::Host;
 
-double megabytes(Host& host, const std::string& field) {
-    const std::string status = VkrTest::readFile("/proc/" + std::to_string(host.process().id()) + "/status");
-    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
+/// The machine, with a list in front that the reader takes as far as the limit on values.
+void saveHuge(const VkrTest::Machine& machine, const std::filesystem::path& file) {
+    std::string fans = "{}";
+    for (int doubled = 0; doubled < 20; ++doubled) {
+        fans += ", " + fans;
+    }
+    const std::filesystem::path fresh = file.string() + ".new";
+    std::ofstream out(fresh);
+    out << R"({"Fans": [{})";
+    for (int part = 0; part < 15; ++part) {
+        out << ", " << fans;
+    }
+    out << "], " << machine.text().substr(1);
+    out.close();
+    std::filesystem::rename(fresh, file);
 }
 
 } // namespace
@@ -36,7 +50,7 @@ double peakMemory(const VkrTest::Machine& machine) {
         host.save(next);
         host.work();
     }
-    return megabytes(host, "VmHWM:");
+    return host.process().usage().peakMB;
 }
 
 double memoryGrowth(VkrTest::Machine machine) {
@@ -60,10 +74,25 @@ double memoryGrowth(VkrTest::Machine machine) {
         host.ei("VKR_VXStorageVolume");
         host.ei("VKR_ComputerSystem");
         if (round == kWarmUp) {
-            warm = megabytes(host, "VmRSS:");
+            warm = host.process().usage().residentMB;
         }
     }
-    return megabytes(host, "VmRSS:") - warm;
+    return host.process().usage().residentMB - warm;
+}
+
+Refusal hugeFileRefusal(const VkrTest::Machine& machine) {
+    Host host(machine);
+    host.subscribe();
+    host.work();
+    const VkrTest::ResourceUsage before = host.process().usage();
+    saveHuge(machine, host.machineFile());
+    host.work();
+    const VkrTest::ResourceUsage after = host.process().usage();
+    if (host.log().find("more than 500000 values") == std::string::npos) {
+        throw std::runtime_error("the huge file was not refused for its values");
+    }
+    return {after.cpuSeconds - before.cpuSeconds, after.peakMB - before.residentMB,
+            after.residentMB - before.residentMB};
 }
 
 } // namespace VkrBench

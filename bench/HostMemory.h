@@ -12,4 +12,14 @@ double peakMemory(const VkrTest::Machine& machine);
 /// What is resident after 1,000 rounds of hot-plug, work and requests, less what was after the first 100, in MB.
 double memoryGrowth(VkrTest::Machine machine);
 
+struct Refusal {
+    double cpuSeconds;
+    /// Above what was resident before, in MB.
+    double peakGrowth;
+    double residentGrowth;
+};
+
+/// What it costs to refuse a file of 60 MiB that replaces the machine file, and is read as far as the limits let it.
+Refusal hugeFileRefusal(const VkrTest::Machine& machine);
+
 } // namespace VkrBench

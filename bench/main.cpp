@@ -27,7 +27,9 @@ ObjectPath drives() {
     return {"root/qnv", "VKR_VXDiskDrive"};
 }
 
-/// Keeps each benchmark's best time, for each item where it counts items. What else the machine does only adds to one.
+/// Keeps each benchmark's best time, for each item where it counts items. The time is the CPU time of the thread that
+/// runs the benchmark, which is the one that does the work, so that another program that takes turns on the processors
+/// hardly changes it; what it changes is only added.
 class BestTimes final : public benchmark::ConsoleReporter {
 public:
     BestTimes() : ConsoleReporter(OO_None) {}
@@ -40,7 +42,7 @@ private:
             if (run.aggregate_name == "best") {
                 const auto items = run.counters.find("items");
                 _times[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / (items == run.counters.end() ? 1 : items->second.value);
+                    run.GetAdjustedCPUTime() / (items == run.counters.end() ? 1 : items->second.value);
                 ConsoleReporter::ReportRuns({run});
             }
         }
@@ -146,6 +148,7 @@ bool run() {
 
     BestTimes time;
     benchmark::RunSpecifiedBenchmarks(&time);
+    const Refusal refusal = hugeFileRefusal(large);
     const auto scaling = [&time](const std::string& name) { return time[name + "/large"] / time[name + "/small"]; };
     constexpr double kDriveRatio = double{kLargeControllers} * kLargeDrivesEach / kSmallDrives;
     return print({
@@ -161,6 +164,9 @@ bool run() {
          1},
         {"peak memory of vkr-host, large (MB)", peakMemory(large), 64},
         {"growth of resident memory over 1,000 rounds, large (MB)", memoryGrowth(large), 1},
+        {"CPU time of vkr-host to refuse a file of 60 MiB, large (s)", refusal.cpuSeconds, 1},
+        {"peak memory meanwhile, above the resident before (MB)", refusal.peakGrowth, 128},
+        {"resident memory after it, above before (MB)", refusal.residentGrowth, 8},
     });
 }
 

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -154,6 +155,31 @@ bool ChildProcess::awaitBlocking(int signal) const {
         return blocks(_id, signal) || poll(&output, 1, 0) > 0;
     });
     return blocks(_id, signal);
+}
+
+ResourceUsage ChildProcess::usage() const {
+    const std::string proc = "/proc/" + std::to_string(_id);
+    std::ifstream status(proc + "/status");
+    ResourceUsage usage{};
+    for (std::string field; status >> field;) {
+        if (field == "VmRSS:" || field == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            (field == "VmRSS:" ? usage.residentMB : usage.peakMB) = kilobytes / 1024;
+        }
+    }
+    // The times are the 14th and 15th fields, counted in clock ticks; the second, the name, may hold spaces.
+    std::ifstream stat(proc + "/stat");
+    stat.ignore(std::numeric_limits<std::streamsize>::max(), ')');
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) {
+        stat >> skipped;
+    }
+    double user = 0;
+    double system = 0;
+    stat >> user >> system;
+    usage.cpuSeconds = (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return usage;
 }
 
 int ChildProcess::wait() {

@@ -11,6 +11,14 @@
 
 namespace VkrTest {
 
+struct ResourceUsage {
+    /// User and system time, of all its threads.
+    double cpuSeconds;
+    double residentMB;
+    /// The most that was ever resident.
+    double peakMB;
+};
+
 class ChildProcess {
 public:
     /// The first argument is the program's path; its standard error is appended to the file.
@@ -36,6 +44,9 @@ public:
     bool awaitBlocking(int signal) const;
     /// The exit status, or the negated number of the signal that ended it.
     int wait();
+
+    /// So far; the child must not have ended.
+    ResourceUsage usage() const;
 
 private:
     bool readMore();

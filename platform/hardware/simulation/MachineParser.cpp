@@ -311,8 +311,32 @@ static void read(const Node& node, Machine& out) {
     readFields(node, out, kFields);
 }
 
+// Far above any real server, and listed in docs/machine-file.md.
+static constexpr std::pair<std::string_view, std::size_t> kMostElements[] = {
+    {"ComputerSystem.PostErrorCodes", 256},
+    {"ComputerSystem.PostErrorMessages", 256},
+    {"Leds", 64},
+    {"SystemFirmware", 256},
+    {"Hypervisor", 16},
+    {"ManagementProcessors", 16},
+    {"ManagementProcessors[].MPProtocols", 64},
+    {"Controllers", 32},
+    {"Controllers[].VXPorts", 64},
+    {"Controllers[].Enclosures", 256},
+    {"Controllers[].Enclosures[].Paths", 16},
+    {"Controllers[].PhysicalDisks", 1024},
+    {"Controllers[].PhysicalDisks[].Paths", 16},
+    {"Controllers[].LogicalDisks", 1024},
+    {"Controllers[].LogicalDisks[].DataDisks", 1024},
+    {"Controllers[].LogicalDisks[].SpareDisks", 1024},
+    {"Controllers[].LogicalDisks[].Replacements", 1024},
+};
+
+// While the file is read, a value costs about a hundred bytes: no file costs more than its own size and some 60 MB.
+static constexpr JsonLimits kLimits{.lists = kMostElements, .values = 500'000, .tokenBytes = 4096};
+
 Machine parseMachine(std::string_view text) {
-    const nlohmann::json document = parseStrictJson(text);
+    const nlohmann::json document = parseStrictJson(text, kLimits);
     Machine machine;
     read(Node{.value = document}, machine);
     if (machine.controllers) {

@@ -5,6 +5,9 @@
 
 #include <dlfcn.h>
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace VKR::Simulation {
 namespace {
@@ -46,6 +49,13 @@ void requireAtLeast(std::size_t fixed, std::size_t count, const std::string& sec
     }
 }
 
+/// What a parse took is free again, but the allocator would keep most of it from the system.
+void giveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 MachineSource& MachineSource::configured() {
@@ -77,7 +87,14 @@ std::shared_ptr<const Machine> MachineSource::start() {
 void MachineSource::refresh() {
     std::string problem;
     try {
-        _file.readIfChanged([this](std::string_view text) { consume(text); });
+        bool consumed = false;
+        _file.readIfChanged([&](std::string_view text) {
+            consume(text);
+            consumed = true;
+        });
+        if (consumed) {
+            giveBackMemory();
+        }
         problem = _contentProblem;
     } catch (const BadFile& unreadable) {
         problem = unreadable.what();

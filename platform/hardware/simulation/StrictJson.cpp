@@ -3,6 +3,7 @@
 #include "Machine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace VKR::Simulation {
 namespace {
@@ -21,9 +22,37 @@ constexpr int kNumberOverflowId = 406;
                   std::to_string(before.size() - lineStart + 1));
 }
 
+/// Where the first text, name or number begins that is longer than `most` bytes as written, or npos. Anything else
+/// outside a text is left to the parser, which stops at its first character.
+std::size_t overlongToken(std::string_view text, std::size_t most) {
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        const std::size_t start = i;
+        std::size_t length = 0;
+        if (text[i] == '"') {
+            for (++i; i < size && text[i] != '"'; ++i) {
+                i += text[i] == '\\' ? 1 : 0;
+            }
+            length = std::min(i, size) - start - 1;
+            ++i;
+        } else if (text[i] == '-' || (text[i] >= '0' && text[i] <= '9')) {
+            i = std::min(text.find_first_of(" \t\n\r,:[]{}\"", i), size);
+            length = i - start;
+        } else {
+            ++i;
+        }
+        if (length > most) {
+            return start;
+        }
+    }
+    return std::string_view::npos;
+}
+
 class DocumentBuilder final : public Json::json_sax_t {
 public:
-    DocumentBuilder(std::string_view text, Json& document) : _text(text), _document(document) {}
+    /// The parse reads the text up to `cut`, where an overlong token begins.
+    DocumentBuilder(std::string_view text, std::size_t cut, const JsonLimits& limits, Json& document)
+        : _text(text), _cut(cut), _limits(limits), _document(document) {}
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
@@ -41,17 +70,20 @@ public:
     bool key(string_t& name) override {
         Level& level = _levels.back();
         level.name = name;
+        level.awaitsValue = true;
         if (level.container->contains(name)) {
-            throw BadFile(path(), "given twice");
+            throw BadFile(pendingPath(), "given twice");
         }
         return true;
     }
 
     // The library's own message quotes the last token, which may be the license key.
     bool parse_error(std::size_t charactersRead, const std::string&, const Json::exception& error) override {
+        if (charactersRead > _cut) {
+            failOverlong();
+        }
         if (error.id == kNumberOverflowId) {
-            place(nullptr);
-            throw BadFile(path(), "the number is out of range");
+            throw BadFile(pendingPath(), "the number is out of range");
         }
         failSyntax(_text, charactersRead - 1);
     }
@@ -59,18 +91,28 @@ public:
 private:
     struct Level {
         Json* container;
-        /// In an object, the member that is being read.
+        /// In an object, the member that is being read, or was read last.
         std::string name;
+        bool awaitsValue = false;
+        /// In a list.
+        std::size_t mostElements = std::numeric_limits<std::size_t>::max();
     };
 
     Json& place(Json value) {
+        if (++_values > _limits.values) {
+            throw BadFile(pendingPath(), "more than " + std::to_string(_limits.values) + " values in the file");
+        }
         if (_levels.empty()) {
             return _document = std::move(value);
         }
-        const Level& level = _levels.back();
+        Level& level = _levels.back();
         if (level.container->is_array()) {
+            if (level.container->size() == level.mostElements) {
+                throw BadFile(containerPath(), "more than " + std::to_string(level.mostElements) + " elements");
+            }
             return level.container->emplace_back(std::move(value));
         }
+        level.awaitsValue = false;
         return (*level.container)[level.name] = std::move(value);
     }
 
@@ -80,11 +122,16 @@ private:
     }
 
     bool open(Json empty) {
+        const bool isList = empty.is_array();
         Json& container = place(std::move(empty));
         if (_levels.size() == kMaxDepth) {
-            throw BadFile(path(), "nested too deeply");
+            throw BadFile(pathThrough(_levels.size()), "nested too deeply");
         }
-        _levels.push_back({&container});
+        Level level{&container};
+        if (isList) {
+            level.mostElements = mostElementsHere();
+        }
+        _levels.push_back(std::move(level));
         return true;
     }
 
@@ -93,31 +140,77 @@ private:
         return true;
     }
 
-    /// Of the value that was placed last, or whose name was just read.
-    std::string path() const {
-        std::string result;
+    /// Of a list that has just been placed.
+    std::size_t mostElementsHere() const {
+        std::string where;
         for (const Level& level : _levels) {
-            result = level.container->is_array() ? elementPath(result, level.container->size() - 1)
-                                                 : memberPath(result, printableName(level.name));
+            if (level.container->is_array()) {
+                where += "[]";
+            } else {
+                where += where.empty() ? level.name : '.' + level.name;
+            }
+        }
+        const auto found = std::ranges::find(_limits.lists, where, &std::pair<std::string_view, std::size_t>::first);
+        return found == _limits.lists.end() ? std::numeric_limits<std::size_t>::max() : found->second;
+    }
+
+    [[noreturn]] void failOverlong() const {
+        const std::string most = std::to_string(_limits.tokenBytes) + " bytes";
+        if (!_levels.empty() && _levels.back().container->is_object() && !_levels.back().awaitsValue) {
+            throw BadFile(containerPath(), "a name longer than " + most);
+        }
+        throw BadFile(pendingPath(), "longer than " + most);
+    }
+
+    static std::string step(const std::string& to, const Level& level, std::size_t position) {
+        return level.container->is_array() ? elementPath(to, position) : memberPath(to, printableName(level.name));
+    }
+
+    /// Through the outer `depth` levels, each to the value that it holds last.
+    std::string pathThrough(std::size_t depth) const {
+        std::string result;
+        for (std::size_t i = 0; i < depth; ++i) {
+            result = step(result, _levels[i], _levels[i].container->size() - 1);
         }
         return result;
     }
 
+    /// Of the innermost list or object.
+    std::string containerPath() const { return pathThrough(_levels.size() - 1); }
+
+    /// Of the value that is being read, or whose name was just read.
+    std::string pendingPath() const {
+        if (_levels.empty()) {
+            return {};
+        }
+        const Level& level = _levels.back();
+        return step(containerPath(), level, level.container->size());
+    }
+
     std::string_view _text;
+    std::size_t _cut;
+    const JsonLimits& _limits;
     Json& _document;
     std::vector<Level> _levels;
+    std::size_t _values = 0;
 };
 
 } // namespace
 
-Json parseStrictJson(std::string_view text) {
+Json parseStrictJson(std::string_view text, const JsonLimits& limits) {
     // The library would take a NUL for the end of the text and ignore what follows.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         failSyntax(text, nul);
     }
+    // The library reads a whole token before it hands it over, so a long one is stopped before it starts.
+    const std::size_t cut = overlongToken(text, limits.tokenBytes);
     Json document;
-    DocumentBuilder builder(text, document);
-    Json::sax_parse(text, &builder);
+    DocumentBuilder builder(text, cut, limits, document);
+    Json::sax_parse(text.substr(0, cut), &builder);
+    if (cut != std::string_view::npos) {
+        // After a whole document.
+        failSyntax(text, cut);
+    }
     return document;
 }
 

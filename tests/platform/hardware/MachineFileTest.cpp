@@ -1,9 +1,13 @@
+#include "ChildProcess.h"
 #include "HardwareFixture.h"
+#include "HostDriver.h"
 
 #include "MPMRA.h"
 #include "MachineFile.h"
 
 #include <atomic>
+#include <fstream>
+#include <regex>
 #include <thread>
 
 namespace {
@@ -100,6 +104,109 @@ TEST_F(MachineFileTest, ABadTextIsRefusedWithoutQuotingIt) {
     for (const auto& [text, error] : cases) {
         write(text);
         EXPECT_THAT(loadError(), testing::AllOf(StartsWith(error), Not(HasSubstr("SECRET"))));
+    }
+}
+
+Json copies(std::size_t count, const Json& element) {
+    return Json(std::vector<Json>(count, element));
+}
+
+/// The list of `count` elements that `make(i)` gives.
+template <class Make>
+Json listOf(int count, Make make) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) {
+        list.push_back(make(i));
+    }
+    return list;
+}
+
+TEST_F(MachineFileTest, AFileAtEveryLimitLoads) {
+    const Json paths = copies(16, {{"Port", "1I"}, {"Box", 1}, {"Status", 2}});
+    at("/ComputerSystem/PostErrorCodes") = copies(256, 1);
+    at("/ComputerSystem/PostErrorMessages") = copies(256, "Fan failed");
+    at("/ComputerSystem/Manufacturer") = std::string(4096, 'x');
+    at("/Leds") = copies(64, Json::object());
+    at("/SystemFirmware") = copies(256, Json::object());
+    at("/Hypervisor") = copies(16, Json::object());
+    at("/ManagementProcessors") = copies(16, {{"MPProtocols", copies(64, 1)}});
+    machine["Controllers"].insert(machine["Controllers"].end(), 31, Json::object());
+    inController("/VXPorts") = copies(64, "1I");
+    inController("/Enclosures") = listOf(256, [&](int i) { return Json{{"EnclosureBoxNumber", i}, {"Paths", paths}}; });
+    inController("/PhysicalDisks") = listOf(1024, [&](int i) { return Json{{"Id", i}, {"Bay", i}, {"Paths", paths}}; });
+    inController("/LogicalDisks") = listOf(1024, [](int i) {
+        return Json{{"SerialNumber", "LD" + std::to_string(i)}};
+    });
+    Json& logicalDisk = inController("/LogicalDisks/0");
+    logicalDisk["DataDisks"] = copies(1024, 0);
+    logicalDisk["SpareDisks"] = copies(1024, 1);
+    logicalDisk["Replacements"] = copies(1024, {{"Spare", 1}, {"Replaced", 0}});
+
+    const VorplexArrayController& controller = startStorage();
+    EXPECT_EQ(controller.getAllPhysicalDisks().size(), 1024U);
+    EXPECT_EQ(controller.getAllPhysicalDisks()[1023].getPaths().size(), 16U);
+    EXPECT_EQ(controller.getAllLogicalDisks()[0].getDataDisks().size(), 1024U);
+}
+
+TEST_F(MachineFileTest, AListBeyondItsLimitIsRefusedBeforeTheRestIsRead) {
+    const struct {
+        const char* list;
+        std::size_t most;
+        Json element;
+    } cases[] = {
+        {"ComputerSystem.PostErrorCodes", 256, 1},
+        {"ComputerSystem.PostErrorMessages", 256, "Fan failed"},
+        {"Leds", 64, Json::object()},
+        {"SystemFirmware", 256, Json::object()},
+        {"Hypervisor", 16, Json::object()},
+        {"ManagementProcessors", 16, Json::object()},
+        {"ManagementProcessors[0].MPProtocols", 64, 1},
+        {"Controllers", 32, Json::object()},
+        {"Controllers[0].VXPorts", 64, "1I"},
+        {"Controllers[0].Enclosures", 256, Json::object()},
+        {"Controllers[0].Enclosures[0].Paths", 16, Json::object()},
+        {"Controllers[0].PhysicalDisks", 1024, Json::object()},
+        {"Controllers[0].PhysicalDisks[0].Paths", 16, Json::object()},
+        {"Controllers[0].LogicalDisks", 1024, Json::object()},
+        {"Controllers[0].LogicalDisks[0].DataDisks", 1024, 0},
+        {"Controllers[0].LogicalDisks[0].SpareDisks", 1024, 0},
+        {"Controllers[0].LogicalDisks[0].Replacements", 1024, Json::object()},
+    };
+    for (const auto& [list, most, element] : cases) {
+        startOver();
+        at(std::regex_replace(std::string("/") + list, std::regex(R"(\[(\d+)\]|\.)"), "/$1")) =
+            copies(most + 1, element);
+        // Read to its end, the file would be refused for this, or for its copies of one drive.
+        machine["Fans"] = 1;
+        save();
+        EXPECT_EQ(loadError(), std::string(list) + ": more than " + std::to_string(most) + " elements");
+    }
+}
+
+TEST_F(MachineFileTest, AFileBeyondTheOtherLimitsIsRefusedWhereItPassesThem) {
+    std::string zeros(2 * 499'998 - 1, ',');
+    for (std::size_t i = 0; i < zeros.size(); i += 2) {
+        zeros[i] = '0';
+    }
+    const std::string text(4096, 'x');
+    const std::string manufacturer = R"({"ComputerSystem": {"Manufacturer": ")";
+    const std::pair<std::string, const char*> cases[] = {
+        // The document, the list and its elements are 500,000 values.
+        {R"({"Fans": [)" + zeros + "]}", "Fans: unknown field"},
+        {R"({"Fans": [)" + zeros + ", 0]}", "Fans[499998]: more than 500000 values in the file"},
+        {manufacturer + text + R"("}})", "accepted"},
+        {manufacturer + text + R"(y"}})", "ComputerSystem.Manufacturer: longer than 4096 bytes"},
+        // As written: what it stands for is shorter, but its escapes are not.
+        {manufacturer + text.substr(4) + R"(\"\u00e9"}})", "ComputerSystem.Manufacturer: longer than 4096 bytes"},
+        {R"({"ComputerSystem": {")" + text + R"(y": 1}})", "ComputerSystem: a name longer than 4096 bytes"},
+        {R"({"Leds": [{}, -)" + text + "]}", "Leds[1]: longer than 4096 bytes"},
+        {R"({"Leds": [)" + text + "]}", "not valid JSON at line 1, column 11"},
+        {"{}\n\"" + text + "y\"", "not valid JSON at line 2, column 1"},
+    };
+    for (const auto& [contents, error] : cases) {
+        startOver();
+        write(contents);
+        EXPECT_EQ(loadError(), error) << contents.substr(0, 40);
     }
 }
 
@@ -210,6 +317,41 @@ TEST_F(MachineFileTest, ThreadsSeeWholeVersionsWhileTheFileIsRewritten) {
         done = true;
     });
     EXPECT_EQ(controller.getAllPhysicalDisks()[0].getBay(), 200);
+}
+
+TEST(HugeMachineFileTest, IsRefusedCheaplyWhileTheLastGoodOneStaysInForce) {
+    VkrTest::Host host;
+    host.work();
+    const VkrTest::Instances drives = host.ei("VKR_VXDiskDrive");
+
+    // The example server with a failed drive, and 15.7 million lights: valid JSON of 60 MiB.
+    VkrTest::Machine machine = VkrTest::Machine::example().set({{"Leds", {}}});
+    machine.controller().setDrive(1, {{"Status", 3}});
+    const std::string text = machine.text();
+    const std::size_t leds = text.find(R"("Leds":[])") + 8;
+    std::string lights = "{}";
+    for (int doubled = 0; doubled < 20; ++doubled) {
+        lights += ", " + lights;
+    }
+    const std::filesystem::path huge = host.directory() / "huge.json";
+    std::ofstream file(huge);
+    file << text.substr(0, leds) << "{}";
+    for (int part = 0; part < 15; ++part) {
+        file << ", " << lights;
+    }
+    file << text.substr(leds);
+    file.close();
+
+    const VkrTest::ResourceUsage before = host.process().usage();
+    std::filesystem::rename(huge, host.machineFile());
+    host.work();
+    const VkrTest::ResourceUsage after = host.process().usage();
+
+    EXPECT_EQ(host.ei("VKR_VXDiskDrive"), drives);
+    EXPECT_THAT(host.log(), HasSubstr("Leds: more than 64 elements; the last good contents stay in force"));
+    // Read to its end under the sanitizers, such a file took 100 s and 2.3 GB, which stayed in use.
+    EXPECT_LT(after.cpuSeconds - before.cpuSeconds, 20);
+    EXPECT_LT(after.peakMB - before.residentMB, 256);
 }
 
 } // namespace
