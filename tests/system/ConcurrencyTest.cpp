@@ -63,6 +63,8 @@ protected:
                                   std::get<std::string>(indication.properties.find("EventID")->data));
             },
             [](const std::string& failure) { ADD_FAILURE() << failure; });
+        // Management processors are found at the start only, so none may start while the file is half-written.
+        _manager->work();
     }
 
     std::vector<Instance> ask(Operation operation, const ObjectPath& path) {
