@@ -132,14 +132,21 @@ std::optional<SystemData> VKRBaseServerProvider::readSystemData(const CmpiContex
         data.setLastBootUpTime(*bootTime);
     }
 
+    // Each request and run tries again while the system cannot be read: only the first failure is an error.
+    const auto failed = [this](const char* message) {
+        if (std::exchange(_systemReadFailed, true)) {
+            _logger.info("%s", message);
+        } else {
+            _logger.error("%s", message);
+        }
+        return std::nullopt;
+    };
     _computerSystemMRA = computerSystemMRAFactory(_logger);
     if (!_computerSystemMRA) {
-        _logger.error("failed to create _computerSystemMRA from factory!");
-        return std::nullopt;
+        return failed("failed to create _computerSystemMRA from factory!");
     }
     if (_computerSystemMRA->getFirstData(data) != kMRAOk) {
-        _logger.error("failed to _computerSystemMRA::getFirstData()");
-        return std::nullopt;
+        return failed("failed to _computerSystemMRA::getFirstData()");
     }
     return data;
 }

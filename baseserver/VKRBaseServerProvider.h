@@ -76,6 +76,8 @@ private:
     std::mutex _instanceMutex;
     HypervisorInfo _hypervisor;
     std::unique_ptr<ComputerSystemMRA> _computerSystemMRA;
+    /// Under _instanceMutex.
+    bool _systemReadFailed = false;
     LastStart _lastStart;
 
     std::mutex _groupStatusMutex;

@@ -280,7 +280,8 @@ CmpiInstance fromBroker(const CMPIInstance* instance) {
     if (!instance) {
         throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "no instance given");
     }
-    return fromBroker(instance, fromBroker(make("getObjectPath", instance->ft->getObjectPath, instance)));
+    const Owned<CMPIObjectPath> path(make("getObjectPath", instance->ft->getObjectPath, instance));
+    return fromBroker(instance, fromBroker(path.get()));
 }
 
 CmpiInstance fromBroker(const CMPIInstance* instance, CmpiObjectPath path) {
