@@ -18,6 +18,8 @@ enum class State {
     /// No filter is active, as far as this plug-in knows: a delivery is the object manager's to refuse.
     Closed,
     Activated,
+    /// Enabled, but a run that was under way may still be inside the manager's start: open from the next run.
+    Enabling,
     Enabled,
 };
 
@@ -101,7 +103,9 @@ void filterActivated() {
 
 void indicationsEnabled() {
     const std::scoped_lock lock(gate().mutex);
-    gate().state = State::Enabled;
+    if (gate().state != State::Enabled) {
+        gate().state = State::Enabling;
+    }
 }
 
 void indicationsDisabled() {
@@ -115,7 +119,7 @@ void reset() {
 void deliver(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
              const CmpiInstance& indication, const DeliveryOutcome& outcome) {
     std::unique_lock lock(gate().mutex);
-    if (gate().state == State::Activated) {
+    if (gate().state == State::Activated || gate().state == State::Enabling) {
         if (gate().held.size() < kMostHeld) {
             gate().held.push_back({logger, nameSpace, indication, outcome});
             return;
@@ -135,6 +139,9 @@ void deliver(const Logger& logger, const CmpiContext& context, const std::string
 
 void releaseHeld(const CmpiContext& context) {
     std::unique_lock lock(gate().mutex);
+    if (gate().state == State::Enabling) {
+        gate().state = State::Enabled;
+    }
     const std::vector<Held> released = takeReleased();
     lock.unlock();
     deliverAll(context, released);

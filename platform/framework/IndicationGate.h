@@ -17,15 +17,17 @@ using DeliveryOutcome = std::function<void(bool delivered)>;
 
 namespace IndicationGate {
 
-/// The most alerts held at once. One more is logged and dropped.
-inline constexpr std::size_t kMostHeld = 64;
+/// The most alerts held at once: enough for the first run on a server with a thousand failed drives. One more is
+/// logged and dropped.
+inline constexpr std::size_t kMostHeld = 4096;
 /// How long a terminating cleanup waits for a delivery.
 inline constexpr std::chrono::milliseconds kStopWait{1000};
 
 // What the object manager says. The plug-in has one gate, as it has one broker.
 
 void filterActivated();
-/// Releases nothing by itself: SFCB deadlocks on a delivery while it restores its subscriptions.
+/// Holds alerts still, until the next worker run opens the gate: SFCB enables indications while it restores its
+/// subscriptions, deadlocks on a delivery then, and a run may be under way.
 void indicationsEnabled();
 /// Drops what is held.
 void indicationsDisabled();

@@ -26,8 +26,14 @@ void PeerProviders::load(const CmpiContext& context) noexcept {
                 .enumInstanceNames(context, makeCmpiObjectPath(kNameSpace, className));
             return true;
         } catch (...) {
-            _logger.warn("loading the provider of %s failed, and is tried again at the next run: %s", className,
-                         CmpiWrap::currentExceptionStatus().str().c_str());
+            // A plug-in that is not installed fails every run: only the first failure is a warning.
+            constexpr const char* kFailed = "loading the provider of %s failed, and is tried again at the next run: %s";
+            const std::string why = CmpiWrap::currentExceptionStatus().str();
+            if (_warned.insert(className).second) {
+                _logger.warn(kFailed, className, why.c_str());
+            } else {
+                _logger.info(kFailed, className, why.c_str());
+            }
             return false;
         }
     });

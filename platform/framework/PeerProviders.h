@@ -5,6 +5,8 @@
 #include "CmpiTypes.h"
 #include "Logger.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace VKR {
@@ -22,6 +24,7 @@ public:
 private:
     Logger _logger;
     std::vector<const char*> _pending;
+    std::set<std::string> _warned;
 };
 
 } // namespace VKR

@@ -7,9 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace VkrTest {
@@ -27,9 +30,9 @@ std::string eventOf(const Instance& indication) {
     return followed && event != nullptr ? className + ' ' + toText(*event) : "";
 }
 
-class SavedSubscription : public testing::Test {
+class SavedSubscriptionConcurrency : public testing::Test {
 protected:
-    SavedSubscription() {
+    SavedSubscriptionConcurrency() {
         Machine machine = Machine::bare();
         machine.addController().addEnclosure(1).addDrives(2).setDrive(1, {{"Status", 3}});
         _sandbox.save(machine);
@@ -57,7 +60,7 @@ protected:
     int _refused = 0;
 };
 
-TEST_F(SavedSubscription, AlertsOfTheWorkBeforeIndicationsAreEnabledGoOutOnceWithTheNextRun) {
+TEST_F(SavedSubscriptionConcurrency, AlertsOfTheWorkBeforeIndicationsAreEnabledGoOutOnceWithTheNextRun) {
     _manager->activateFilters();
     _manager->work();
     EXPECT_THAT(takeDelivered(), IsEmpty());
@@ -71,7 +74,7 @@ TEST_F(SavedSubscription, AlertsOfTheWorkBeforeIndicationsAreEnabledGoOutOnceWit
     EXPECT_THAT(takeDelivered(), IsEmpty());
 }
 
-TEST_F(SavedSubscription, HeldAlertsAreDroppedWhenIndicationsAreDisabledAndTheStartEventComesLater) {
+TEST_F(SavedSubscriptionConcurrency, HeldAlertsAreDroppedWhenIndicationsAreDisabledAndTheStartEventComesLater) {
     _manager->activateFilters();
     _manager->work();
     _manager->unsubscribe();
@@ -83,7 +86,7 @@ TEST_F(SavedSubscription, HeldAlertsAreDroppedWhenIndicationsAreDisabledAndTheSt
     EXPECT_THAT(takeDelivered(), ElementsAre("VKR_BaseServerIndication 1"));
 }
 
-TEST_F(SavedSubscription, TheStartEventIsSentAgainAfterAFailedDelivery) {
+TEST_F(SavedSubscriptionConcurrency, TheStartEventIsSentAgainAfterAFailedDelivery) {
     _manager->subscribe();
     _refused = 2;
     _manager->work();
@@ -93,6 +96,32 @@ TEST_F(SavedSubscription, TheStartEventIsSentAgainAfterAFailedDelivery) {
     _manager->work();
     EXPECT_THAT(takeDelivered(), IsEmpty());
     EXPECT_EQ(_attempts, 3);
+}
+
+// SFCB enables indications right after it activates each saved filter, while it is still restoring them, and deadlocks
+// on a delivery then. The base server's first run starts as the plug-in loads, so it is still under way at that moment.
+TEST(EnablingConcurrency, NothingGoesOutRightAfterIndicationsAreEnabledWhileARunIsUnderWay) {
+    Machine machine = Machine::bare();
+    machine.addController().addEnclosure(1).addDrives(2).setDrive(1, {{"Status", 3}});
+    const Sandbox sandbox(machine);
+    sandbox.applyToThisProcess();
+    setenv("VKR_WORKER_TIMER", "1", 1);
+    setenv("VKR_POLL_UNIT_MS", "1000", 1);
+    std::mutex mutex;
+    std::vector<std::string> delivered;
+    VkrHost::ObjectManager manager(
+        VkrHost::Registry(sandbox.shareDirectory()), PLUGIN_DIR,
+        [&](const Instance& indication) {
+            const std::scoped_lock lock(mutex);
+            delivered.push_back(indication.path.className);
+        },
+        [](const std::string& failure) { ADD_FAILURE() << failure; });
+    manager.activateFilters();
+    manager.enableIndications();
+    // The next runs come 18 and 30 seconds later.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(delivered, IsEmpty());
 }
 
 } // namespace

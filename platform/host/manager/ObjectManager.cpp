@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <iterator>
 #include <set>
 
 namespace VkrHost {
@@ -133,8 +134,14 @@ ObjectManager::~ObjectManager() {
     }
     // An up-call that came before the stop may still be under way in a provider's thread, and use this object.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    bool settled = true;
     for (const auto& provider : _providers) {
-        provider->plugIn().awaitCalls(deadline);
+        settled = provider->plugIn().awaitCalls(deadline) && settled;
+    }
+    if (!settled) {
+        // Never freed, as a stopping manager exits without freeing what a late call may still use.
+        static auto& abandoned = *new std::vector<std::unique_ptr<Provider>>;
+        std::ranges::move(_providers, std::back_inserter(abandoned));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+
 namespace VkrHost {
 namespace {
 
@@ -313,7 +315,8 @@ void PlugIn::cleanup() noexcept {
         std::unique_lock lock(_mutex);
         _ended = true;
         // An interface being created now must get its cleanup too, or its provider's threads would outlive the host.
-        _createdOne.wait(lock, [this] { return _creating == 0; });
+        // A factory that makes an up-call now never returns, though, and must not hold up the end.
+        _createdOne.wait_for(lock, std::chrono::seconds(10), [this] { return _creating == 0; });
         return _slots;
     }();
     terminate(std::get<Slot<CMPIInstanceMI>>(slots).interface);
