@@ -63,10 +63,11 @@ void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Sc
     for (auto pause = schedule.stagger; sleepFor(pause, generation); pause = schedule.interval) {
         try {
             threadContext.runAttached([this, &peers](const CmpiContext& context) {
+                IndicationGate::beginRun();
                 peers.load(context);
                 // Not through the broker: SFCB deadlocks when a method that it was asked to invoke calls it in turn.
                 IgnoredResult result;
-                invokeMethod(context, _autoStart.getPath(), kPerformWork, {}, result);
+                work(context, _autoStart.getPath(), {}, result);
             });
         } catch (...) {
             logger().error("%s failed: %s", kPerformWork, CmpiWrap::currentExceptionStatus().str().c_str());
@@ -150,12 +151,19 @@ void AutostartDecorator::getInstance(const CmpiContext& context, const CmpiObjec
 
 void AutostartDecorator::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                       const CmpiArgs& args, CmpiMethodResult& result) {
-    std::unique_lock oneRun(_workMutex, std::defer_lock);
     if (method == kPerformWork) {
-        oneRun.lock();
-        IndicationGate::releaseHeld(context);
+        IndicationGate::beginRun();
+        work(context, path, args, result);
+    } else {
+        ProviderDecorator::invokeMethod(context, path, method, args, result);
     }
-    ProviderDecorator::invokeMethod(context, path, method, args, result);
+}
+
+void AutostartDecorator::work(const CmpiContext& context, const CmpiObjectPath& path, const CmpiArgs& args,
+                              CmpiMethodResult& result) {
+    const std::scoped_lock oneRun(_workMutex);
+    IndicationGate::releaseHeld(context);
+    ProviderDecorator::invokeMethod(context, path, kPerformWork, args, result);
 }
 
 void AutostartDecorator::activateFilter(const CmpiContext& context, const CmpiIndicationFilter& filter) {

@@ -57,6 +57,8 @@ private:
     enum class State { Loaded, Stopping, Stopped };
 
     bool isAutoStartClass(const CmpiObjectPath& path) const;
+    /// One run of the worker, after what was held.
+    void work(const CmpiContext& context, const CmpiObjectPath& path, const CmpiArgs& args, CmpiMethodResult& result);
     void runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule, unsigned generation);
     /// False when that timer has been stopped meanwhile.
     bool sleepFor(std::chrono::milliseconds duration, unsigned generation);

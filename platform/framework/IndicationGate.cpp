@@ -18,7 +18,7 @@ enum class State {
     /// No filter is active, as far as this plug-in knows: a delivery is the object manager's to refuse.
     Closed,
     Activated,
-    /// Enabled, but a run that was under way may still be inside the manager's start: open from the next run.
+    /// Enabled, but a run that was under way may still be inside the manager's start: open from the next run on.
     Enabling,
     Enabled,
 };
@@ -137,11 +137,15 @@ void deliver(const Logger& logger, const CmpiContext& context, const std::string
     tell(outcome, deliverNow(logger, context, nameSpace, indication));
 }
 
-void releaseHeld(const CmpiContext& context) {
-    std::unique_lock lock(gate().mutex);
+void beginRun() {
+    const std::scoped_lock lock(gate().mutex);
     if (gate().state == State::Enabling) {
         gate().state = State::Enabled;
     }
+}
+
+void releaseHeld(const CmpiContext& context) {
+    std::unique_lock lock(gate().mutex);
     const std::vector<Held> released = takeReleased();
     lock.unlock();
     deliverAll(context, released);

@@ -38,7 +38,10 @@ void reset();
 /// Delivers the indication, or holds it between activation and enabling. A failed delivery is logged.
 void deliver(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
              const CmpiInstance& indication, const DeliveryOutcome& outcome = {});
-/// Delivers what is held, once indications are enabled. Each worker run begins with this.
+/// Each worker run begins with this, before anything that takes time: a run that begins after indications were
+/// enabled may deliver, while one that was under way then keeps holding what it makes.
+void beginRun();
+/// Delivers what is held, once a run has begun after indications were enabled.
 void releaseHeld(const CmpiContext& context);
 
 /// For a terminating cleanup. A stopping object manager hands it a context without entries, with which SFCB's broker

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
-#include <iterator>
 #include <set>
 
 namespace VkrHost {
@@ -140,8 +139,9 @@ ObjectManager::~ObjectManager() {
     }
     if (!settled) {
         // Never freed, as a stopping manager exits without freeing what a late call may still use.
-        static auto& abandoned = *new std::vector<std::unique_ptr<Provider>>;
-        std::ranges::move(_providers, std::back_inserter(abandoned));
+        for (auto& provider : _providers) {
+            static_cast<void>(provider.release());
+        }
     }
 }
 
