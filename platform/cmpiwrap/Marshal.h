@@ -66,8 +66,8 @@ CmpiData takeFromBroker(const CMPIData& data);
 CmpiObjectPath fromBroker(const CMPIObjectPath* path);
 /// An instance that the broker made, as an up-call's answer: it has a path of its own.
 CmpiInstance fromBroker(const CMPIInstance* instance);
-/// An instance under a path from elsewhere, such as the one that a request names. Never ask a client's instance for its
-/// own path: SFCB crashes on one with a property of another type than its class declares.
+/// An instance under a path from elsewhere, such as the one that a request names: that path names the instance, and a
+/// client's instance is never asked for its own, which SFCB may not be able to build.
 CmpiInstance fromBroker(const CMPIInstance* instance, CmpiObjectPath path);
 CmpiArgs fromBroker(const CMPIArgs* args);
 CmpiPropertyList fromBroker(const char** properties);

@@ -30,12 +30,17 @@ std::string eventOf(const Instance& indication) {
     return followed && event != nullptr ? className + ' ' + toText(*event) : "";
 }
 
+/// One controller whose second drive has failed, which its first run reports.
+Machine withAFailedDrive() {
+    Machine machine = Machine::bare();
+    machine.addController().addEnclosure(1).addDrives(2).setDrive(1, {{"Status", 3}});
+    return machine;
+}
+
 class SavedSubscriptionConcurrency : public testing::Test {
 protected:
     SavedSubscriptionConcurrency() {
-        Machine machine = Machine::bare();
-        machine.addController().addEnclosure(1).addDrives(2).setDrive(1, {{"Status", 3}});
-        _sandbox.save(machine);
+        _sandbox.save(withAFailedDrive());
         _sandbox.applyToThisProcess();
         setenv("VKR_WORKER_TIMER", "0", 1);
         _manager.emplace(VkrHost::Registry(_sandbox.shareDirectory()), PLUGIN_DIR, [this](const Instance& indication) {
@@ -101,9 +106,7 @@ TEST_F(SavedSubscriptionConcurrency, TheStartEventIsSentAgainAfterAFailedDeliver
 // SFCB enables indications right after it activates each saved filter, while it is still restoring them, and deadlocks
 // on a delivery then. The base server's first run starts as the plug-in loads, so it is still under way at that moment.
 TEST(EnablingConcurrency, NothingGoesOutRightAfterIndicationsAreEnabledWhileARunIsUnderWay) {
-    Machine machine = Machine::bare();
-    machine.addController().addEnclosure(1).addDrives(2).setDrive(1, {{"Status", 3}});
-    const Sandbox sandbox(machine);
+    const Sandbox sandbox(withAFailedDrive());
     sandbox.applyToThisProcess();
     setenv("VKR_WORKER_TIMER", "1", 1);
     setenv("VKR_POLL_UNIT_MS", "1000", 1);
