@@ -1,5 +1,6 @@
 #include "CmpiMBService.h"
 
+#include "CmpiThreadContext.h"
 #include "Marshal.h"
 
 namespace CmpiWrap {
@@ -19,6 +20,7 @@ bool isAbsent(const CMPIStatus& status) {
 } // namespace
 
 std::optional<CmpiInstance> CmpiMBService::getInstance(const CmpiContext& context, const CmpiObjectPath& path) const {
+    CmpiThreadContext::checkUpCall();
     const Owned<CMPIObjectPath> asked(toBroker(_broker, path));
     CMPIStatus status{CMPI_RC_OK, nullptr};
     const Owned<CMPIInstance> instance(
@@ -37,6 +39,7 @@ std::optional<CmpiInstance> CmpiMBService::getInstance(const CmpiContext& contex
 
 std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& context,
                                                        const CmpiObjectPath& classPath) const {
+    CmpiThreadContext::checkUpCall();
     const Owned<CMPIObjectPath> asked(toBroker(_broker, classPath));
     CMPIStatus status{CMPI_RC_OK, nullptr};
     // Also SFCB crashes when a thread ends with an enumeration left.
@@ -54,6 +57,7 @@ std::vector<CmpiInstance> CmpiMBService::enumInstances(const CmpiContext& contex
 
 std::vector<CmpiObjectPath> CmpiMBService::enumInstanceNames(const CmpiContext& context,
                                                              const CmpiObjectPath& classPath) const {
+    CmpiThreadContext::checkUpCall();
     const Owned<CMPIObjectPath> asked(toBroker(_broker, classPath));
     CMPIStatus status{CMPI_RC_OK, nullptr};
     const Owned<CMPIEnumeration> found(
@@ -69,6 +73,7 @@ std::vector<CmpiObjectPath> CmpiMBService::enumInstanceNames(const CmpiContext& 
 
 CmpiData CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                      const CmpiArgs& args) const {
+    CmpiThreadContext::checkUpCall();
     const Owned<CMPIObjectPath> called(toBroker(_broker, path));
     const Owned<CMPIArgs> in(toBroker(_broker, args));
     const Owned<CMPIArgs> out(toBroker(_broker, CmpiArgs()));
@@ -81,12 +86,14 @@ CmpiData CmpiMBService::invokeMethod(const CmpiContext& context, const CmpiObjec
 
 void CmpiMBService::deliverIndication(const CmpiContext& context, const CmpiName& nameSpace,
                                       const CmpiInstance& indication) const {
+    CmpiThreadContext::checkUpCall();
     const Owned<CMPIInstance> delivered(toBroker(_broker, indication));
     check(_broker->bft->deliverIndication(_broker, context.toCMPI(), nameSpace.c_str(), delivered.get()),
           "deliverIndication", indication.getClassName().c_str());
 }
 
 bool CmpiMBService::classPathIsA(const CmpiObjectPath& classPath, const CmpiName& ancestor) const {
+    CmpiThreadContext::checkUpCall();
     const Owned<CMPIObjectPath> asked(toBroker(_broker, classPath));
     CMPIStatus status{CMPI_RC_OK, nullptr};
     const CMPIBoolean isA = _broker->eft->classPathIsA(_broker, asked.get(), ancestor.c_str(), &status);

@@ -21,6 +21,14 @@ public:
     /// Runs one round. After an exception, the work's or the broker's, the next round can still be run.
     void runAttached(const std::function<void(const CmpiContext&)>& work);
 
+    /// From a terminating cleanup on, the up-calls of every round fail at once: a stopping manager may never answer
+    /// them, and would tear the broker down under a thread that waits for one.
+    static void refuseUpCalls() noexcept;
+    /// When the plug-in is initialised again.
+    static void allowUpCalls() noexcept;
+    /// Throws for an up-call from a round while they are refused. Every up-call of the wrapper asks this first.
+    static void checkUpCall();
+
 private:
     void attach();
     void endRound(const CMPIGcStat* mark) noexcept;

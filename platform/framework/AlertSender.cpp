@@ -85,7 +85,21 @@ void AlertSender::deliver(const CmpiContext& context, const CmpiInstance& indica
 }
 
 void AlertSender::deliverAtStop(const CmpiContext& context, const CmpiInstance& indication) const {
-    IndicationGate::deliverAtStop(_logger, context, _nameSpace, indication);
+    std::string what = indication.getClassName().str();
+    try {
+        what += " event " + indication.getProperty("EventID").str();
+    } catch (const CmpiStatus&) {
+        // Named by its class alone.
+    }
+    if (!context.hasEntries()) {
+        // SFCB's broker crashes on such a context, and a stopping manager may never answer the delivery.
+        _logger.info("%s not sent: the object manager is stopping", what.c_str());
+    } else if (!IndicationGate::isOpen()) {
+        _logger.info("%s not sent: indications are not enabled", what.c_str());
+    } else {
+        // On the cleanup's own thread: one of the plug-in's would still be inside the delivery if the cleanup ended.
+        IndicationGate::deliverNow(_logger, context, _nameSpace, indication);
+    }
 }
 
 } // namespace VKR

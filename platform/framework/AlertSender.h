@@ -61,7 +61,7 @@ protected:
     static void setRecordTexts(QNAlertIndication& alert, const IndDBRec& record);
     /// A delivery that fails is logged and dropped. IndicationGate may hold it for a while.
     void deliver(const CmpiContext& context, const CmpiInstance& indication, const DeliveryOutcome& outcome = {}) const;
-    /// From a terminating cleanup, where the object manager may not take it.
+    /// From a terminating cleanup: only with a context that has entries, which no stopping manager is known to give.
     void deliverAtStop(const CmpiContext& context, const CmpiInstance& indication) const;
 
 private:

@@ -1,16 +1,11 @@
 #include "AutostartDecorator.h"
 
 #include "IndicationGate.h"
-#include "PeerProviders.h"
 #include "Settings.h"
-
-#include <utility>
+#include "VKRUtil.h"
 
 namespace VKR {
 namespace {
-
-/// Long enough for a run that is not waiting for the object manager to end.
-constexpr std::chrono::seconds kStopWait{1};
 
 class IgnoredResult final : public CmpiMethodResult {
 public:
@@ -22,87 +17,24 @@ public:
 AutostartDecorator::AutostartDecorator(const CmpiBroker& broker, const Logger& logger,
                                        std::unique_ptr<CmpiManagedInstance> autoStart, ProviderFactory makeNext)
     : ProviderDecorator(broker, logger, makeNext), _served(logger),
-      _autoStart(_served.createInstance(std::move(autoStart))) {}
-
-AutostartDecorator::~AutostartDecorator() {
-    stop();
-}
+      _autoStart(_served.createInstance(std::move(autoStart))), _peers(logger, _autoStart.getClassName()),
+      _timer(logger, [this](const CmpiContext& context) { timerRun(context); }) {}
 
 void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext& context) {
     ProviderDecorator::initialize(broker, context);
-
-    const std::scoped_lock lock(_timerMutex);
-    // The run that a cleanup is waiting for may itself have caused this call, so it must not wait in turn.
-    if (_state == State::Stopping) {
-        return;
+    {
+        const std::scoped_lock lock(_cleanupMutex);
+        _cleanedUp = false;
     }
-    _state = State::Loaded;
-    if (_timer.thread.joinable() || !Settings::workerTimer()) {
+    CmpiWrap::CmpiThreadContext::allowUpCalls();
+    if (!Settings::workerTimer()) {
         return;
     }
     const CmpiInstance settings = _autoStart.getInstance();
     const auto duration = [&](const char* property) {
         return Settings::pollUnit() * settings.getProperty(property).as<std::uint16_t>();
     };
-    const Schedule schedule{duration("WorkerPollIntervalStagger"), duration("WorkerPollInterval")};
-    auto threadContext = std::make_unique<CmpiWrap::CmpiThreadContext>(broker, context);
-    std::promise<void> ended;
-    _timer.ended = ended.get_future();
-    _timer.thread = std::thread(
-        [this, schedule, generation = ++_generation](std::unique_ptr<CmpiWrap::CmpiThreadContext> attached,
-                                                     std::promise<void> done) {
-            runTimer(*attached, schedule, generation);
-            attached.reset();
-            done.set_value();
-        },
-        std::move(threadContext), std::move(ended));
-}
-
-void AutostartDecorator::runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule, unsigned generation) {
-    PeerProviders peers(logger(), _autoStart.getClassName());
-    for (auto pause = schedule.stagger; sleepFor(pause, generation); pause = schedule.interval) {
-        try {
-            threadContext.runAttached([this, &peers](const CmpiContext& context) {
-                IndicationGate::beginRun();
-                peers.load(context);
-                // Not through the broker: SFCB deadlocks when a method that it was asked to invoke calls it in turn.
-                IgnoredResult result;
-                work(context, _autoStart.getPath(), {}, result);
-            });
-        } catch (...) {
-            logger().error("%s failed: %s", kPerformWork, CmpiWrap::currentExceptionStatus().str().c_str());
-        }
-    }
-}
-
-bool AutostartDecorator::sleepFor(std::chrono::milliseconds duration, unsigned generation) {
-    std::unique_lock lock(_timerMutex);
-    return !_wake.wait_for(lock, duration, [this, generation] { return _generation != generation; });
-}
-
-bool AutostartDecorator::stop() {
-    std::unique_lock lock(_timerMutex);
-    if (_state == State::Stopped) {
-        return false;
-    }
-    _state = State::Stopping;
-    ++_generation;
-    Timer timer = std::exchange(_timer, {});
-    lock.unlock();
-
-    _wake.notify_all();
-    if (timer.thread.joinable()) {
-        if (timer.ended.wait_for(kStopWait) == std::future_status::ready) {
-            timer.thread.join();
-        } else {
-            // The decorator is never destroyed, so the thread may finish its run whenever the call returns.
-            logger().warn("the worker is still waiting for the object manager; its thread is left to end by itself");
-            timer.thread.detach();
-        }
-    }
-    lock.lock();
-    _state = State::Stopped;
-    return true;
+    _timer.start(broker, context, {duration("WorkerPollIntervalStagger"), duration("WorkerPollInterval")});
 }
 
 CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating) {
@@ -110,9 +42,12 @@ CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating)
         return CMPI_RC_DO_NOT_UNLOAD;
     }
     const std::scoped_lock lock(_cleanupMutex);
-    if (!stop()) {
+    if (std::exchange(_cleanedUp, true)) {
         return CMPI_RC_OK;
     }
+    // First, so that a run under way ends at its next up-call instead of waiting for a manager that may never answer.
+    CmpiWrap::CmpiThreadContext::refuseUpCalls();
+    _timer.stop();
     const CMPIrc answer = ProviderDecorator::cleanup(context, terminating);
     IndicationGate::reset();
     return answer;
@@ -125,6 +60,7 @@ bool AutostartDecorator::isAutoStartClass(const CmpiObjectPath& path) const {
 void AutostartDecorator::enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
                                            CmpiObjectPathResult& result) {
     if (isAutoStartClass(classPath)) {
+        VKRUtil::statusWantedAgain();
         _served.enumInstanceNames(result, classPath);
     } else {
         ProviderDecorator::enumInstanceNames(context, classPath, result);
@@ -134,6 +70,7 @@ void AutostartDecorator::enumInstanceNames(const CmpiContext& context, const Cmp
 void AutostartDecorator::enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
                                        CmpiInstanceResult& result) {
     if (isAutoStartClass(classPath)) {
+        VKRUtil::statusWantedAgain();
         _served.enumInstances(result, classPath);
     } else {
         ProviderDecorator::enumInstances(context, classPath, result);
@@ -144,7 +81,10 @@ void AutostartDecorator::getInstance(const CmpiContext& context, const CmpiObjec
                                      CmpiInstanceResult& result) {
     if (!isAutoStartClass(path)) {
         ProviderDecorator::getInstance(context, path, result);
-    } else if (!_served.getInstance(result, path)) {
+        return;
+    }
+    VKRUtil::statusWantedAgain();
+    if (!_served.getInstance(result, path)) {
         throw CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
     }
 }
@@ -152,17 +92,26 @@ void AutostartDecorator::getInstance(const CmpiContext& context, const CmpiObjec
 void AutostartDecorator::invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                                       const CmpiArgs& args, CmpiMethodResult& result) {
     if (method == kPerformWork) {
-        IndicationGate::beginRun();
-        work(context, path, args, result);
+        const IndicationGate::Run run;
+        work(context, path, args, result, run);
     } else {
         ProviderDecorator::invokeMethod(context, path, method, args, result);
     }
 }
 
+void AutostartDecorator::timerRun(const CmpiContext& context) {
+    // Before the peers: loading them can take as long as the manager's start.
+    const IndicationGate::Run run;
+    _peers.load(context);
+    // Not through the broker: SFCB deadlocks when a method that it was asked to invoke calls it in turn.
+    IgnoredResult result;
+    work(context, _autoStart.getPath(), {}, result, run);
+}
+
 void AutostartDecorator::work(const CmpiContext& context, const CmpiObjectPath& path, const CmpiArgs& args,
-                              CmpiMethodResult& result) {
+                              CmpiMethodResult& result, const IndicationGate::Run& run) {
     const std::scoped_lock oneRun(_workMutex);
-    IndicationGate::releaseHeld(context);
+    run.releaseHeld(context);
     ProviderDecorator::invokeMethod(context, path, kPerformWork, args, result);
 }
 

@@ -1,15 +1,14 @@
-// The link of a provider chain that serves the auto-start instance and runs the provider's worker on its timer.
+// The link of a provider chain that serves the auto-start instance and runs the provider's worker: on its timer or
+// when a client asks, one run at a time, each one begun by the indication gate and, on the timer, by peer loading.
 #pragma once
 
 #include "CmpiManagedInstanceCollection.h"
-#include "CmpiThreadContext.h"
+#include "IndicationGate.h"
+#include "PeerProviders.h"
 #include "ProviderDecorator.h"
+#include "WorkerTimer.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <future>
 #include <mutex>
-#include <thread>
 
 namespace VKR {
 
@@ -18,22 +17,21 @@ public:
     /// The instance's WorkerPollIntervalStagger and WorkerPollInterval set the timer.
     AutostartDecorator(const CmpiBroker& broker, const Logger& logger, std::unique_ptr<CmpiManagedInstance> autoStart,
                        ProviderFactory makeNext);
-    ~AutostartDecorator() override;
 
     /// Starts the timer, unless the settings forbid it or it is running.
     void initialize(const CmpiBroker& broker, const CmpiContext& context) override;
-    /// An idle provider is still watching the hardware, so only a terminating call unloads it. The first ends the
-    /// timer and reaches the provider; later ones do nothing, until the provider is initialised again. It waits for a
-    /// worker run a second at most: a stopping object manager may never answer the run's up-calls.
+    /// An idle provider is still watching the hardware, so only a terminating call unloads it. The first one refuses
+    /// every later up-call of the worker, stops the timer and reaches the provider; later ones do nothing, until the
+    /// provider is initialised again.
     CMPIrc cleanup(const CmpiContext& context, bool terminating) override;
 
+    /// Asking for the auto-start instances is how another plug-in that has just started asks for this one's statuses.
     void enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
                            CmpiObjectPathResult& result) override;
     void enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
                        CmpiInstanceResult& result) override;
     void getInstance(const CmpiContext& context, const CmpiObjectPath& path, CmpiInstanceResult& result) override;
-    /// Runs of the worker never overlap, whether the timer or a client asks for them. Each begins by delivering the
-    /// alerts that IndicationGate holds.
+    /// Runs of the worker never overlap, whether the timer or a client asks for them.
     void invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
                       const CmpiArgs& args, CmpiMethodResult& result) override;
 
@@ -43,41 +41,23 @@ public:
     void disableIndications(const CmpiContext& context) override;
 
 private:
-    struct Schedule {
-        std::chrono::milliseconds stagger;
-        std::chrono::milliseconds interval;
-    };
-
-    struct Timer {
-        std::thread thread;
-        /// Ready once the thread has detached from the broker.
-        std::future<void> ended;
-    };
-
-    enum class State { Loaded, Stopping, Stopped };
-
     bool isAutoStartClass(const CmpiObjectPath& path) const;
-    /// One run of the worker, after what was held.
-    void work(const CmpiContext& context, const CmpiObjectPath& path, const CmpiArgs& args, CmpiMethodResult& result);
-    void runTimer(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule, unsigned generation);
-    /// False when that timer has been stopped meanwhile.
-    bool sleepFor(std::chrono::milliseconds duration, unsigned generation);
-    /// False when that has been done already.
-    bool stop();
+    /// A run of the timer.
+    void timerRun(const CmpiContext& context);
+    /// One run of the worker, after what was held; the caller has begun an IndicationGate::Run.
+    void work(const CmpiContext& context, const CmpiObjectPath& path, const CmpiArgs& args, CmpiMethodResult& result,
+              const IndicationGate::Run& run);
 
     CmpiManagedInstanceCollection _served;
     const CmpiManagedInstance& _autoStart;
     std::mutex _workMutex;
+    /// Only the timer's thread uses it.
+    PeerProviders _peers;
+    WorkerTimer _timer;
 
     /// Held through the terminating cleanup, so that a second one does not return before the first is done.
     std::mutex _cleanupMutex;
-
-    std::mutex _timerMutex;
-    std::condition_variable _wake;
-    State _state = State::Loaded;
-    /// Each timer has a number, and runs while it is the latest: one that a cleanup has left ends after its run.
-    unsigned _generation = 0;
-    Timer _timer;
+    bool _cleanedUp = false;
 };
 
 } // namespace VKR

@@ -1,11 +1,10 @@
 #include "IndicationGate.h"
 
 #include "CmpiMBService.h"
-#include "CmpiThreadContext.h"
+#include "Settings.h"
 #include "VKRUtil.h"
 
-#include <future>
-#include <memory>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -14,13 +13,14 @@
 namespace VKR::IndicationGate {
 namespace {
 
-enum class State {
+using Clock = std::chrono::steady_clock;
+
+enum class Phase {
     /// No filter is active, as far as this plug-in knows: a delivery is the object manager's to refuse.
     Closed,
-    Activated,
-    /// Enabled, but a run that was under way may still be inside the manager's start: open from the next run on.
-    Enabling,
-    Enabled,
+    /// A filter has been activated, and the manager may still be starting.
+    Holding,
+    Open,
 };
 
 struct Held {
@@ -32,14 +32,26 @@ struct Held {
 
 struct Gate {
     std::mutex mutex;
-    State state = State::Closed;
+    Phase phase = Phase::Closed;
+    bool enabled = false;
+    /// The last activation or enabling while the gate was not open.
+    Clock::time_point lastSignal;
     std::vector<Held> held;
+    /// The run of each thread that is in one. Not thread_local: a plug-in is loaded with dlopen, and LeakSanitizer
+    /// cannot walk the thread-local storage of such a library.
+    std::map<std::thread::id, const Run*> runs;
 };
 
 Gate& gate() {
     // Never destroyed: a worker that a cleanup has left behind may still deliver while the library's statics go.
     static auto& theGate = *new Gate;
     return theGate;
+}
+
+/// The caller holds the mutex.
+const Run* currentRun() {
+    const auto found = gate().runs.find(std::this_thread::get_id());
+    return found == gate().runs.end() ? nullptr : found->second;
 }
 
 std::string describe(const CmpiInstance& indication) {
@@ -58,27 +70,24 @@ void tell(const DeliveryOutcome& outcome, bool delivered) {
     }
 }
 
-bool deliverNow(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
-                const CmpiInstance& indication) {
-    try {
-        CmpiWrap::CmpiMBService(VKRUtil::getBroker()).deliverIndication(context, nameSpace, indication);
-        return true;
-    } catch (const CmpiStatus& status) {
-        logger.error("indication send failure: %s", status.str().c_str());
-        return false;
-    }
-}
-
 void deliverAll(const CmpiContext& context, const std::vector<Held>& held) {
     for (const Held& each : held) {
         tell(each.outcome, deliverNow(each.logger, context, each.nameSpace, each.indication));
     }
 }
 
-/// Drops what is held.
+/// The caller holds the mutex.
+void signal() {
+    if (gate().phase != Phase::Open) {
+        gate().phase = Phase::Holding;
+        gate().lastSignal = Clock::now();
+    }
+}
+
 void closeGate(const char* why) {
     std::unique_lock lock(gate().mutex);
-    gate().state = State::Closed;
+    gate().phase = Phase::Closed;
+    gate().enabled = false;
     const std::vector<Held> dropped = std::exchange(gate().held, {});
     lock.unlock();
     for (const Held& each : dropped) {
@@ -87,25 +96,17 @@ void closeGate(const char* why) {
     }
 }
 
-/// Takes what is held, if it may go out now. The caller holds the mutex.
-std::vector<Held> takeReleased() {
-    return gate().state == State::Enabled ? std::exchange(gate().held, {}) : std::vector<Held>{};
-}
-
 } // namespace
 
 void filterActivated() {
     const std::scoped_lock lock(gate().mutex);
-    if (gate().state == State::Closed) {
-        gate().state = State::Activated;
-    }
+    signal();
 }
 
 void indicationsEnabled() {
     const std::scoped_lock lock(gate().mutex);
-    if (gate().state != State::Enabled) {
-        gate().state = State::Enabling;
-    }
+    gate().enabled = true;
+    signal();
 }
 
 void indicationsDisabled() {
@@ -116,77 +117,73 @@ void reset() {
     closeGate("the provider was cleaned up before indications were enabled");
 }
 
+bool isOpen() {
+    const std::scoped_lock lock(gate().mutex);
+    return gate().phase == Phase::Open;
+}
+
+Run::Run() {
+    const std::scoped_lock lock(gate().mutex);
+    _outer = currentRun();
+    if (gate().phase == Phase::Holding && gate().enabled &&
+        Clock::now() - gate().lastSignal >= kQuietUnits * Settings::pollUnit()) {
+        gate().phase = Phase::Open;
+    }
+    _mayDeliver = gate().phase == Phase::Open;
+    gate().runs.insert_or_assign(std::this_thread::get_id(), this);
+}
+
+Run::~Run() {
+    const std::scoped_lock lock(gate().mutex);
+    if (_outer) {
+        gate().runs.insert_or_assign(std::this_thread::get_id(), _outer);
+    } else {
+        gate().runs.erase(std::this_thread::get_id());
+    }
+}
+
+void Run::releaseHeld(const CmpiContext& context) const {
+    if (!_mayDeliver) {
+        return;
+    }
+    std::unique_lock lock(gate().mutex);
+    const std::vector<Held> released =
+        gate().phase == Phase::Open ? std::exchange(gate().held, {}) : std::vector<Held>{};
+    lock.unlock();
+    deliverAll(context, released);
+}
+
 void deliver(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
              const CmpiInstance& indication, const DeliveryOutcome& outcome) {
     std::unique_lock lock(gate().mutex);
-    if (gate().state == State::Activated || gate().state == State::Enabling) {
-        if (gate().held.size() < kMostHeld) {
-            gate().held.push_back({logger, nameSpace, indication, outcome});
-            return;
-        }
+    const Phase phase = gate().phase;
+    const Run* run = currentRun();
+    const bool hold = phase == Phase::Holding || (phase == Phase::Open && run && !run->mayDeliver());
+    if (!hold) {
+        // What an earlier run held goes first, so that the order stays; but only from a run that may deliver.
+        const bool releases = phase == Phase::Open && run;
+        const std::vector<Held> released = releases ? std::exchange(gate().held, {}) : std::vector<Held>{};
         lock.unlock();
-        logger.warn("%s dropped: %zu indications already wait for the object manager to enable indications",
+        deliverAll(context, released);
+        tell(outcome, deliverNow(logger, context, nameSpace, indication));
+    } else if (gate().held.size() < kMostHeld) {
+        gate().held.push_back({logger, nameSpace, indication, outcome});
+    } else {
+        lock.unlock();
+        logger.warn("%s dropped: %zu indications already wait for the object manager to finish its start",
                     describe(indication).c_str(), kMostHeld);
         tell(outcome, false);
-        return;
-    }
-    // Those held first, so that the order stays.
-    const std::vector<Held> released = takeReleased();
-    lock.unlock();
-    deliverAll(context, released);
-    tell(outcome, deliverNow(logger, context, nameSpace, indication));
-}
-
-void beginRun() {
-    const std::scoped_lock lock(gate().mutex);
-    if (gate().state == State::Enabling) {
-        gate().state = State::Enabled;
     }
 }
 
-void releaseHeld(const CmpiContext& context) {
-    std::unique_lock lock(gate().mutex);
-    const std::vector<Held> released = takeReleased();
-    lock.unlock();
-    deliverAll(context, released);
-}
-
-void deliverAtStop(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
-                   const CmpiInstance& indication) {
-    const std::string what = describe(indication);
-    if (!context.hasEntries()) {
-        logger.info("%s not sent: the object manager is stopping", what.c_str());
-        return;
-    }
-    if (const std::scoped_lock lock(gate().mutex); gate().state != State::Enabled) {
-        logger.info("%s not sent: indications are not enabled", what.c_str());
-        return;
-    }
+bool deliverNow(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
+                const CmpiInstance& indication) {
     try {
-        // On a thread of its own, which is left to the object manager if it does not answer.
-        auto threadContext = std::make_unique<CmpiWrap::CmpiThreadContext>(VKRUtil::getBroker(), context);
-        std::promise<void> delivered;
-        std::future<void> done = delivered.get_future();
-        std::thread(
-            [logger, nameSpace, indication](std::unique_ptr<CmpiWrap::CmpiThreadContext> attached,
-                                            std::promise<void> finished) {
-                try {
-                    attached->runAttached(
-                        [&](const CmpiContext& own) { deliverNow(logger, own, nameSpace, indication); });
-                } catch (...) {
-                    logger.error("indication send failure: %s", CmpiWrap::currentExceptionStatus().str().c_str());
-                }
-                attached.reset();
-                finished.set_value();
-            },
-            std::move(threadContext), std::move(delivered))
-            .detach();
-        if (done.wait_for(kStopWait) != std::future_status::ready) {
-            logger.warn("%s not delivered: the object manager did not take it within %lld ms", what.c_str(),
-                        static_cast<long long>(kStopWait.count()));
-        }
-    } catch (...) {
-        logger.error("%s not sent: %s", what.c_str(), CmpiWrap::currentExceptionStatus().str().c_str());
+        CmpiWrap::CmpiMBService(VKRUtil::getBroker()).deliverIndication(context, nameSpace, indication);
+        return true;
+    } catch (const CmpiStatus& status) {
+        logger.error("indication send failure: %s", status.str().c_str());
+        return false;
     }
 }
 

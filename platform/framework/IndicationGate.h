@@ -1,6 +1,7 @@
-// Where the plug-in's alerts meet the object manager. An object manager that starts with a saved subscription
-// activates the filter first and enables indications later, and refuses deliveries in between; so alerts are held in
-// that window and go out with the next worker run after it.
+// Where the plug-in's alerts meet the object manager. A manager that starts with saved subscriptions activates their
+// filters and enables indications one subscription after another, and SFCB deadlocks on a delivery while it does. So
+// from an activation until the gate first opens, alerts are held; the gate opens for the first worker run that begins
+// once the manager has enabled indications and then said nothing for a while, and that run delivers what is held.
 #pragma once
 
 #include "CmpiTypes.h"
@@ -20,35 +21,48 @@ namespace IndicationGate {
 /// The most alerts held at once: enough for the first run on a server with a thousand failed drives. One more is
 /// logged and dropped.
 inline constexpr std::size_t kMostHeld = 4096;
-/// How long a terminating cleanup waits for a delivery.
-inline constexpr std::chrono::milliseconds kStopWait{1000};
+/// How many poll units the manager must have been quiet, with no activation and no enabling, before the gate opens.
+inline constexpr int kQuietUnits = 2;
 
-// What the object manager says. The plug-in has one gate, as it has one broker.
+// What the object manager says. The plug-in has one gate, as it has one broker. Once the gate is open, they change
+// nothing: OpenPegasus activates the filter again for each new subscription.
 
 void filterActivated();
-/// Holds alerts still, until the next worker run opens the gate: SFCB enables indications while it restores its
-/// subscriptions, deadlocks on a delivery then, and a run may be under way.
 void indicationsEnabled();
-/// Drops what is held.
+/// Drops what is held; the next activation holds again.
 void indicationsDisabled();
-/// Drops what is held, and waits for the next activation. Comes after a terminating cleanup, since the plug-in may
-/// be loaded again by an object manager that has enabled nothing yet.
+/// The same, after a terminating cleanup: the plug-in may be loaded again by a manager that has enabled nothing yet.
 void reset();
 
-/// Delivers the indication, or holds it between activation and enabling. A failed delivery is logged.
+/// Whether the gate is open now.
+bool isOpen();
+
+/// One worker run, made at its very start on the run's thread. Whether the run may deliver is decided then, once: a
+/// run that began while the gate was shut keeps holding what it makes, even after the gate has opened.
+class Run {
+public:
+    Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run();
+
+    bool mayDeliver() const { return _mayDeliver; }
+    /// Delivers what is held, if this run may deliver.
+    void releaseHeld(const CmpiContext& context) const;
+
+private:
+    bool _mayDeliver = false;
+    const Run* _outer = nullptr;
+};
+
+/// Delivers the indication, or holds it: inside a run that may not deliver, or outside runs while the gate holds. A
+/// failed delivery is logged.
 void deliver(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
              const CmpiInstance& indication, const DeliveryOutcome& outcome = {});
-/// Each worker run begins with this, before anything that takes time: a run that begins after indications were
-/// enabled may deliver, while one that was under way then keeps holding what it makes.
-void beginRun();
-/// Delivers what is held, once a run has begun after indications were enabled.
-void releaseHeld(const CmpiContext& context);
 
-/// For a terminating cleanup. A stopping object manager hands it a context without entries, with which SFCB's broker
-/// crashes, and may never answer a delivery: so this delivers only with a context that has entries, and waits for it
-/// kStopWait at most.
-void deliverAtStop(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
-                   const CmpiInstance& indication);
+/// Delivers at once, on this thread, and says whether that succeeded. A failure is logged.
+bool deliverNow(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
+                const CmpiInstance& indication);
 
 } // namespace IndicationGate
 } // namespace VKR

@@ -3,8 +3,6 @@
 #include "CmpiMBService.h"
 #include "VKRUtil.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace VKR {
@@ -15,28 +13,32 @@ constexpr const char* kAutoStartClasses[] = {"VKR_AutoStartVorplexArray", "VKR_A
 } // namespace
 
 PeerProviders::PeerProviders(Logger logger, const CmpiName& ownAutoStartClass) : _logger(std::move(logger)) {
-    std::ranges::copy_if(kAutoStartClasses, std::back_inserter(_pending),
-                         [&](const char* className) { return ownAutoStartClass != className; });
+    for (const char* className : kAutoStartClasses) {
+        if (ownAutoStartClass != className) {
+            _pending.push_back({className});
+        }
+    }
 }
 
 void PeerProviders::load(const CmpiContext& context) noexcept {
-    std::erase_if(_pending, [&](const char* className) {
+    std::vector<Pending> stillPending;
+    for (Pending& peer : _pending) {
         try {
             CmpiWrap::CmpiMBService(VKRUtil::getBroker())
-                .enumInstanceNames(context, makeCmpiObjectPath(kNameSpace, className));
-            return true;
+                .enumInstanceNames(context, makeCmpiObjectPath(kNameSpace, peer.className));
         } catch (...) {
-            // A plug-in that is not installed fails every run: only the first failure is a warning.
+            // A plug-in that is not installed fails every run: it is warned of once.
             constexpr const char* kFailed = "loading the provider of %s failed, and is tried again at the next run: %s";
             const std::string why = CmpiWrap::currentExceptionStatus().str();
-            if (_warned.insert(className).second) {
-                _logger.warn(kFailed, className, why.c_str());
+            if (++peer.failures == kFailuresBeforeWarning) {
+                _logger.warn(kFailed, peer.className, why.c_str());
             } else {
-                _logger.info(kFailed, className, why.c_str());
+                _logger.info(kFailed, peer.className, why.c_str());
             }
-            return false;
+            stillPending.push_back(peer);
         }
-    });
+    }
+    _pending = std::move(stillPending);
 }
 
 } // namespace VKR

@@ -5,7 +5,6 @@
 #include "CmpiTypes.h"
 #include "Logger.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,23 @@ public:
     /// Its own auto-start class is left out.
     PeerProviders(Logger logger, const CmpiName& ownAutoStartClass);
 
+    /// A manager that starts with a saved subscription loads the plug-ins before it takes connections, so the first
+    /// runs may fail to reach a peer; only the failure of this run in a row is a warning.
+    static constexpr int kFailuresBeforeWarning = 3;
+
     /// Asks the broker for each other plug-in's auto-start instances, which loads it and so starts its worker, until
     /// that has succeeded once. A failure is logged. For an attached thread of the provider's own, never inside a
     /// factory or a request, where the manager may hold what the up-call needs.
     void load(const CmpiContext& context) noexcept;
 
 private:
+    struct Pending {
+        const char* className;
+        int failures = 0;
+    };
+
     Logger _logger;
-    std::vector<const char*> _pending;
-    std::set<std::string> _warned;
+    std::vector<Pending> _pending;
 };
 
 } // namespace VKR

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <sys/utsname.h>
 #include <vector>
 
@@ -13,6 +15,17 @@ namespace VKR::VKRUtil {
 namespace {
 
 std::atomic<const CMPIBroker*> pluginBroker = nullptr;
+
+/// The status of each class that last reached the computer system.
+struct Posted {
+    std::mutex mutex;
+    std::map<std::string, std::string> statuses;
+};
+
+Posted& posted() {
+    static auto& thePosted = *new Posted;
+    return thePosted;
+}
 
 std::vector<std::string_view> versionFields(std::string_view version) {
     std::vector<std::string_view> fields;
@@ -84,17 +97,30 @@ bool TestIndicationsEnabled() {
 void postStatus(const Logger& logger, const CmpiContext& context, const CmpiInstance& instance) {
     const CmpiName& className = instance.getClassName();
     try {
+        const CmpiData status = instance.getProperty("GroupOperationalStatus").asArray().getElementAt(0);
+        if (const std::scoped_lock lock(posted().mutex);
+            posted().statuses.contains(className.str()) && posted().statuses.at(className.str()) == status.str()) {
+            return;
+        }
         CmpiArgs args;
         args.addArg("ClassName", className.str());
-        args.addArg("Status", instance.getProperty("GroupOperationalStatus").asArray().getElementAt(0));
+        args.addArg("Status", status);
         const CmpiData result =
             CmpiWrap::CmpiMBService(getBroker()).invokeMethod(context, getComputerSystemPath(), "PostStatus", args);
         if (!result.isNull() && result.str() != "0") {
             logger.error("postStatus of %s failed: PostStatus returned %s", className.c_str(), result.str().c_str());
+            return;
         }
+        const std::scoped_lock lock(posted().mutex);
+        posted().statuses.insert_or_assign(className.str(), status.str());
     } catch (const CmpiStatus& status) {
         logger.error("postStatus of %s failed: %s", className.c_str(), status.str().c_str());
     }
+}
+
+void statusWantedAgain() {
+    const std::scoped_lock lock(posted().mutex);
+    posted().statuses.clear();
 }
 
 HealthState opstatusToHealthState(operationalStatus status) {

@@ -14,10 +14,13 @@
 
 namespace VkrHost {
 
+enum class Phase { Serving, Stopped, TornDown };
+
 struct LastingBroker {
     CMPIBroker handle;
     UpCalls* upCalls;
-    std::atomic<bool> stopped = false;
+    std::string providerName;
+    std::atomic<Phase> phase = Phase::Serving;
     /// Those that reach upCalls.
     std::atomic<int> callsUnderWay = 0;
 };
@@ -89,26 +92,30 @@ CMPIStatus detachThread(const CMPIBroker*, const CMPIContext* context) noexcept 
     return {CMPI_RC_OK, nullptr};
 }
 
-/// As the stopping object managers do, whose up-calls wait for a time-out or for ever.
-[[noreturn]] void neverReturn() {
-    for (;;) {
-        std::this_thread::sleep_for(std::chrono::hours(1));
-    }
+/// What tears a real manager down: OpenPegasus frees the broker and unloads the library after the cleanup.
+[[noreturn]] void lateUpCall(const LastingBroker& lasting, const char* when) {
+    std::fprintf(stderr, "vkr-host: an up-call of %s %s\n", lasting.providerName.c_str(), when);
+    std::abort();
 }
 
-/// Runs the call on what answers the broker, unless the broker has stopped. Then this does not return.
+/// Runs the call on what answers the broker, while it serves. A stopping manager answers no up-call, so they fail at
+/// once, where OpenPegasus keeps them waiting until its broker is torn down; one after that ends the host.
 template <class Call>
 auto answer(const CMPIBroker* self, const Call& call) {
     LastingBroker& lasting = *static_cast<LastingBroker*>(self->hdl);
-    // Counted before the test, so that Broker::awaitCalls either sees it or it sees the stop.
+    // Counted before the test, so that Broker::tearDown either sees it or it sees the phase.
     ++lasting.callsUnderWay;
     struct Counted {
         std::atomic<int>& calls;
         ~Counted() { --calls; }
     } const counted{lasting.callsUnderWay};
-    if (lasting.stopped) {
-        --lasting.callsUnderWay;
-        neverReturn();
+    switch (lasting.phase.load()) {
+    case Phase::Serving:
+        break;
+    case Phase::Stopped:
+        throw CimError(CMPI_RC_ERR_FAILED, "the object manager is stopping");
+    case Phase::TornDown:
+        lateUpCall(lasting, "began after its terminating cleanup had returned");
     }
     return call(*lasting.upCalls);
 }
@@ -305,13 +312,16 @@ LastingBroker& keep(std::unique_ptr<LastingBroker> broker) {
 
 } // namespace
 
-Broker::Broker(UpCalls& upCalls) : _lasting(keep(std::make_unique<LastingBroker>())) {
+Broker::Broker(UpCalls& upCalls, std::string providerName) : _lasting(keep(std::make_unique<LastingBroker>())) {
     _lasting.handle = {&_lasting, &brokerFunctions, &factoryFunctions, nullptr, nullptr};
     _lasting.upCalls = &upCalls;
+    _lasting.providerName = std::move(providerName);
 }
 
 Broker::~Broker() {
-    stop();
+    if (_lasting.phase == Phase::Serving) {
+        stop();
+    }
 }
 
 const CMPIBroker* Broker::handle() const {
@@ -319,17 +329,17 @@ const CMPIBroker* Broker::handle() const {
 }
 
 void Broker::stop() noexcept {
-    _lasting.stopped = true;
+    _lasting.phase = Phase::Stopped;
 }
 
-bool Broker::awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept {
+void Broker::tearDown(std::chrono::steady_clock::time_point deadline) noexcept {
+    _lasting.phase = Phase::TornDown;
     while (_lasting.callsUnderWay != 0) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
+            lateUpCall(_lasting, "was still under way after its terminating cleanup had returned");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
 }
 
 Call::Call(Entries entries)

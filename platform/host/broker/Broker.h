@@ -6,6 +6,7 @@
 #include "cmpift.h"
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace VkrHost {
@@ -23,22 +24,25 @@ public:
 /// What a broker's handle leads to; it lives as long as the process.
 struct LastingBroker;
 
+/// A stopping object manager answers no up-call, and tears the broker down once the provider's cleanup has returned.
+/// The provider must by then have no thread inside an up-call, nor start one.
 class Broker {
 public:
-    explicit Broker(UpCalls& upCalls);
+    explicit Broker(UpCalls& upCalls, std::string providerName = "the provider");
     Broker(const Broker&) = delete;
     Broker& operator=(const Broker&) = delete;
-    /// Stops it: a provider keeps the handle, and its threads may go on calling through it.
+    /// Stops it, if that has not been done: a provider keeps the handle, and its threads may go on calling through it.
     ~Broker();
 
     const CMPIBroker* handle() const;
 
-    /// As an object manager that is stopping: from now on no up-call or delivery returns, nor does classPathIsA, which
-    /// needs the class repository. The handle stays valid for the rest of the process.
+    /// From now on every up-call and delivery fails at once, and so does classPathIsA, which needs the class
+    /// repository.
     void stop() noexcept;
-    /// After stop(): waits until none of the calls that came before it is still with the UpCalls, or until the
-    /// deadline. False if one still is, such as one that waits for another call that does not return.
-    bool awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept;
+    /// After the provider's terminating cleanup has returned: a call still under way at the deadline ends the host,
+    /// with a message on standard error, and so does any later one. The handle stays valid for the rest of the
+    /// process, so that nothing reads freed memory before that.
+    void tearDown(std::chrono::steady_clock::time_point deadline) noexcept;
 
 private:
     LastingBroker& _lasting;

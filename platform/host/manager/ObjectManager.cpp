@@ -7,12 +7,32 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <set>
+#include <thread>
 
 namespace VkrHost {
 namespace {
+
+/// docs/events.md: how many poll units of quiet the providers wait for after a subscription before they deliver.
+constexpr int kQuietUnits = 2;
+
+/// VKR_POLL_UNIT_MS, as the providers read it.
+std::chrono::milliseconds pollUnit() {
+    const char* text = std::getenv("VKR_POLL_UNIT_MS");
+    const std::string_view value = text ? text : "";
+    std::uint32_t milliseconds = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), milliseconds);
+    const bool understood = error == std::errc() && end == value.data() + value.size() && milliseconds > 0;
+    return understood ? std::chrono::milliseconds(milliseconds) : std::chrono::seconds(1);
+}
+
+/// How long the end waits for up-calls that came before the stop to be answered.
+constexpr std::chrono::seconds kTearDownWait{1};
 
 constexpr std::string_view kWorkOrder[] = {"VKRVorplexArray", "VKRMPLite", "VKRBaseServer"};
 constexpr std::string_view kIndicationParents[] = {"CIM_AlertIndication", "CIM_ProcessIndication", "CIM_Indication"};
@@ -128,20 +148,17 @@ ObjectManager::~ObjectManager() {
     for (const auto& provider : _providers) {
         provider->plugIn().stop();
     }
-    for (const auto& provider : _providers) {
-        provider->plugIn().cleanup();
-    }
-    // An up-call that came before the stop may still be under way in a provider's thread, and use this object.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    bool settled = true;
-    for (const auto& provider : _providers) {
-        settled = provider->plugIn().awaitCalls(deadline) && settled;
-    }
-    if (!settled) {
-        // Never freed, as a stopping manager exits without freeing what a late call may still use.
-        for (auto& provider : _providers) {
-            static_cast<void>(provider.release());
+    {
+        // At once, as real managers stop their provider processes or agents each on its own.
+        std::vector<std::jthread> cleanups;
+        for (const auto& provider : _providers) {
+            cleanups.emplace_back([&plugIn = provider->plugIn()] { plugIn.cleanup(); });
         }
+    }
+    // Calls that came before the stop may still be answered meanwhile.
+    const auto deadline = std::chrono::steady_clock::now() + kTearDownWait;
+    for (const auto& provider : _providers) {
+        provider->plugIn().tearDown(deadline);
     }
 }
 
@@ -189,6 +206,9 @@ void ObjectManager::subscribe() {
         provider.plugIn().activateFilter();
         provider.enableIndications();
     });
+    // The providers hold their alerts until the manager has been quiet that long: as a manager does once it has
+    // started, this one then says nothing for a while.
+    std::this_thread::sleep_for(kQuietUnits * pollUnit());
 }
 
 void ObjectManager::activateFilters() {

@@ -28,8 +28,9 @@ public:
     ObjectManager(Registry registry, const std::filesystem::path& plugInDirectory, IndicationHandler onIndication,
                   const FailureHandler& onFailure = {});
     /// Stops every provider's broker, as a stopping object manager does, then sends every interface that was created
-    /// its terminating cleanup, in the order of work(). No client's request may still be running; the providers' own
-    /// threads may, and what they would load meanwhile is refused.
+    /// its terminating cleanup, each provider on a thread of its own, and tears the brokers down (Broker::tearDown).
+    /// No client's request may still be running; the providers' own threads may, and what they would load meanwhile
+    /// is refused.
     ~ObjectManager();
 
     /// The results need a receiver for the kind that the operation gives.
@@ -37,7 +38,7 @@ public:
 
     // These reach every provider even when one fails, and then throw the first failure.
 
-    /// Activates a filter on each provider, then enables its indications.
+    /// Activates a filter on each provider, then enables its indications, and returns once the providers deliver.
     void subscribe();
     /// As an object manager that starts with a saved subscription does first; enableIndications() comes later.
     void activateFilters();

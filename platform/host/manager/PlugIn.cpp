@@ -99,7 +99,7 @@ constexpr const char* factoryName<CMPIIndicationMI>() {
 } // namespace
 
 PlugIn::PlugIn(std::string providerName, std::filesystem::path library, UpCalls& upCalls, FailureHandler onFailure)
-    : _providerName(std::move(providerName)), _library(std::move(library)), _broker(upCalls),
+    : _providerName(std::move(providerName)), _library(std::move(library)), _broker(upCalls, _providerName),
       _onFailure(std::move(onFailure)) {}
 
 CimError PlugIn::failure(const std::string& reason) const {

@@ -36,13 +36,11 @@ public:
     void disableIndications();
     /// From now on the provider's broker answers nothing, as that of an object manager that is stopping.
     void stop() noexcept { _broker.stop(); }
-    /// See Broker::awaitCalls.
-    bool awaitCalls(std::chrono::steady_clock::time_point deadline) const noexcept {
-        return _broker.awaitCalls(deadline);
-    }
     /// Ends each interface that was created, once those being created are, with a context without entries. Creates
     /// none afterwards.
     void cleanup() noexcept;
+    /// See Broker::tearDown.
+    void tearDown(std::chrono::steady_clock::time_point deadline) noexcept { _broker.tearDown(deadline); }
 
 private:
     /// A failure is final.
