@@ -28,6 +28,43 @@ TEST(ConsolidatedStatus, ListsTheLastStatusOfEachClassUnderItsOwnName) {
     EXPECT_THAT(host.log(), HasSubstr("Group status now (" + kProcessors + ", 2) (" + kStorage + ", 3) \n"));
 }
 
+// A stop can fall into any up-call, and a stopping manager may never answer it: so the workers make none without need.
+TEST(StatusPosting, AWorkerPostsOnlyAChangedStatusOrOneThatANewlyStartedPlugInAsksFor) {
+    Machine machine = Machine::bare();
+    machine.addController().addEnclosure(1).addDrives(2);
+    Host host(machine, verbose());
+    const auto posts = [&host](const std::string& className) {
+        const std::string log = host.log();
+        const std::string line = "Received status update from " + className + " -> ";
+        int count = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+
+    host.work();
+    host.work();
+    host.work();
+    EXPECT_EQ(posts(kStorage), 1);
+    EXPECT_EQ(posts(kProcessors), 1);
+
+    machine.controller().setDrive(1, {{"Status", 3}});
+    host.save(machine);
+    host.work();
+    host.work();
+    EXPECT_EQ(posts(kStorage), 2);
+    EXPECT_EQ(posts(kProcessors), 1);
+    EXPECT_THAT(host.log(), HasSubstr("Received status update from " + kStorage + " -> 3\n"));
+
+    // As the base server's first run does, which may come from a base server that has started anew.
+    host.ein("VKR_AutoStartVorplexArray");
+    host.work();
+    host.work();
+    EXPECT_EQ(posts(kStorage), 3);
+    EXPECT_EQ(posts(kProcessors), 1);
+}
+
 TEST(ConsolidatedStatus, IsTheFoldedWorst) {
     const struct {
         int first;

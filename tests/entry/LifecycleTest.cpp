@@ -5,14 +5,22 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
 using VkrHost::Call;
 using VkrHost::make;
 
@@ -40,10 +48,49 @@ CMPIMethodMI* methodMI(const char* name) {
 }
 
 template <class MI>
-CMPIrc cleanup(MI* mi, bool terminating) {
-    const Call call;
+CMPIrc cleanup(MI* mi, bool terminating, Call::Entries entries = Call::Entries::OfARequest) {
+    const Call call(entries);
     return mi->ft->cleanup(mi, call.context(), terminating ? 1 : 0).rc;
 }
+
+/// Waits for the condition half a minute at most.
+bool waitFor(const std::function<bool()>& condition) {
+    for (int waited = 0; !condition() && waited < 30'000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+/// Standard error goes to a file while it lasts, so that the providers' log can be read.
+class StderrFile {
+public:
+    /// Before the providers first log, which is when they read where to.
+    StderrFile() : _saved(dup(STDERR_FILENO)) {
+        setenv("VKR_LOG", "stderr", 1);
+        std::fflush(stderr);
+        const int file = open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+    StderrFile(const StderrFile&) = delete;
+    StderrFile& operator=(const StderrFile&) = delete;
+    ~StderrFile() {
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+    std::string contents() const {
+        std::fflush(stderr);
+        std::ifstream file(_path);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    const std::filesystem::path _path =
+        std::filesystem::temp_directory_path() / ("lifecycle-stderr-" + std::to_string(getpid()));
+    int _saved;
+};
 
 class Lifecycle : public testing::Test {
 protected:
@@ -97,34 +144,54 @@ TEST_F(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewB
     }
 }
 
-TEST_F(Lifecycle, ACleanupWaitsForDeliveriesThatAreNotTakenASecondEachAndTheProviderWorksWhenLoadedAgain) {
+TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunReachesTheBrokerNoMore) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
-    // Never destroyed: the threads that the cleanup leaves go on using the first.
+    setenv("LAB_ENDLESS_RUN", "1", 1);
+    const StderrFile log;
+    // Never destroyed: the thread that the cleanup leaves goes on using it.
     static auto& stopping = *new TestBroker;
-    static auto& next = *new TestBroker;
-    const auto waitFor = [](const std::atomic<int>& count, int least = 1) {
-        for (int waited = 0; count < least && waited < 30'000; ++waited) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return count >= least;
-    };
-
     stopping.holdsDeliveries = true;
     auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LaB", stopping);
     Call::check(mi->ft->enableIndications(mi, Call().context()));
-    ASSERT_TRUE(waitFor(stopping.heldDeliveries)) << "the timer does not run";
-    // The cleanup's context has entries, unlike those of real object managers, so the testbed sends its stop event.
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
-    EXPECT_EQ(stopping.heldDeliveries, 2);
+    ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
 
-    mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LaB", next);
-    Call::check(mi->ft->enableIndications(mi, Call().context()));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+
+    // The delivery that the run was in returns; the run goes on, and its next deliveries fail in the plug-in.
     stopping.holdsDeliveries = false;
-    EXPECT_TRUE(waitFor(next.indications)) << "the timer does not run again";
-    // The left run and the stop event end once their deliveries are taken.
-    EXPECT_TRUE(waitFor(stopping.indications, 2));
+    EXPECT_TRUE(waitFor([&] {
+        return stopping.indications > 1 || log.contents().find("the object manager is stopping") != std::string::npos;
+    }));
+    EXPECT_EQ(stopping.indications, 1);
+    EXPECT_EQ(stopping.heldDeliveries, 0);
+    EXPECT_THAT(log.contents(), HasSubstr("the worker is still waiting for the object manager"));
+}
+
+TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    static auto& broker = *new TestBroker;
+    static CMPIIndicationMI* mi = nullptr;
+    std::atomic<int> peerLoads = 0;
+    std::atomic<int> deliveredBeforeTheSecondRun = -1;
+    broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
+        if (request.path.className != "VKR_AutoStartMP") {
+            return;
+        }
+        if (++peerLoads == 1) {
+            // The manager enables indications while the first run loads its peers, and is quiet long enough before
+            // the run goes on: a run that decided only now would deliver.
+            std::thread([] { Call::check(mi->ft->enableIndications(mi, Call().context())); }).join();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } else if (peerLoads == 2) {
+            deliveredBeforeTheSecondRun = broker.indications.load();
+        }
+        throw VkrHost::CimError(CMPI_RC_ERR_FAILED, "not yet");
+    };
+    mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "lAb", broker);
+    ASSERT_TRUE(waitFor([&] { return broker.indications > 0; })) << "what the first run held never goes out";
+    EXPECT_EQ(deliveredBeforeTheSecondRun, 0);
     EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
 }
 
@@ -150,8 +217,9 @@ TEST_F(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
     EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
 }
 
-TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnce) {
+TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnceAndWarnsOnlyOfOneThatStaysAway) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
+    const StderrFile log;
     static auto& broker = *new TestBroker;
     std::mutex askedMutex;
     std::map<std::string, int> asked;
@@ -159,7 +227,10 @@ TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnce) {
         EXPECT_EQ(request.operation, VkrHost::Operation::EnumerateInstanceNames);
         const std::string className = request.path.nameSpace + ':' + request.path.className;
         const std::scoped_lock lock(askedMutex);
-        if (++asked[className] < 3 && className == "root/qnv:VKR_AutoStartMP") {
+        const int times = ++asked[className];
+        // As at the start of a manager that does not take connections yet; the storage plug-in is not installed.
+        if ((times < 3 && className == "root/qnv:VKR_AutoStartMP") ||
+            className == "root/qnv:VKR_AutoStartVorplexArray") {
             throw VkrHost::CimError(CMPI_RC_ERR_FAILED, "not yet");
         }
     };
@@ -169,15 +240,16 @@ TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnce) {
     };
 
     auto* mi = create<CMPIMethodMI>("_Generic_Create_MethodMI", "lAB", broker);
-    for (int waited = 0; askedFor("root/qnv:VKR_AutoStartMP") < 3 && waited < 30'000; ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // Some more rounds, of 30 ms each.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(waitFor([&] { return askedFor("root/qnv:VKR_AutoStartVorplexArray") >= 6; }));
     EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
-    EXPECT_EQ(asked, (std::map<std::string, int>{{"root/qnv:VKR_AutoStartBaseServer", 1},
-                                                 {"root/qnv:VKR_AutoStartMP", 3},
-                                                 {"root/qnv:VKR_AutoStartVorplexArray", 1}}));
+    EXPECT_EQ(askedFor("root/qnv:VKR_AutoStartBaseServer"), 1);
+    EXPECT_EQ(askedFor("root/qnv:VKR_AutoStartMP"), 3);
+
+    const std::string text = log.contents();
+    const std::string warning = "warn: lAB: loading the provider of VKR_AutoStartVorplexArray failed";
+    EXPECT_THAT(text, HasSubstr(warning));
+    EXPECT_EQ(text.find(warning), text.rfind(warning));
+    EXPECT_THAT(text, Not(HasSubstr("warn: lAB: loading the provider of VKR_AutoStartMP")));
 }
 
 TEST_F(Lifecycle, OperationsThatAProviderDoesNotOverrideAreNotSupported) {

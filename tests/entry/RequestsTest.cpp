@@ -155,7 +155,7 @@ TEST(Requests, TheTimerGoesOnAfterAFailedRunAndEndsWithTheHost) {
     EXPECT_THAT(host.log(), HasSubstr("error: Lab: PerformWork failed: CMPI status 1: as asked"));
 }
 
-TEST(Requests, TheHostEndsCleanlyWhileARunWaitsForADeliveryThatTheStopNeverAnswers) {
+TEST(Requests, TheHostEndsCleanlyWhileARunGoesOnDeliveringAndLeavesItsThreadBehind) {
     Host host = testbed({{"VKR_POLL_UNIT_MS", "1"}, {"LAB_ENDLESS_RUN", "1"}, {"VKR_LOG_LEVEL", "warn"}});
     host.watch();
     EXPECT_EQ(host.nextIndication()["EventID"], "100");

@@ -43,6 +43,8 @@ protected:
         _sandbox.save(withAFailedDrive());
         _sandbox.applyToThisProcess();
         setenv("VKR_WORKER_TIMER", "0", 1);
+        // The manager has said something within the last two hours, as far as the providers' gates can tell.
+        setenv("VKR_POLL_UNIT_MS", "3600000", 1);
         _manager.emplace(VkrHost::Registry(_sandbox.shareDirectory()), PLUGIN_DIR, [this](const Instance& indication) {
             if (const std::string event = eventOf(indication); !event.empty()) {
                 ++_attempts;
@@ -57,6 +59,15 @@ protected:
 
     std::vector<std::string> takeDelivered() { return std::exchange(_delivered, {}); }
 
+    /// Lets the manager have been quiet long enough, two milliseconds, and runs the workers once.
+    std::vector<std::string> workOnceQuiet() {
+        setenv("VKR_POLL_UNIT_MS", "1", 1);
+        // Only the clock must pass the mark: no other thread runs.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        _manager->work();
+        return takeDelivered();
+    }
+
     const Sandbox _sandbox;
     std::optional<VkrHost::ObjectManager> _manager;
     std::vector<std::string> _delivered;
@@ -65,18 +76,27 @@ protected:
     int _refused = 0;
 };
 
-TEST_F(SavedSubscriptionConcurrency, AlertsOfTheWorkBeforeIndicationsAreEnabledGoOutOnceWithTheNextRun) {
+TEST_F(SavedSubscriptionConcurrency, AlertsOfTheStartGoOutOnceWithTheFirstRunAfterTheManagerHasBeenQuiet) {
     _manager->activateFilters();
     _manager->work();
     EXPECT_THAT(takeDelivered(), IsEmpty());
-    // Not from inside the call: SFCB deadlocks on a delivery while it restores its subscriptions.
+    // Not from inside the call, nor from the next run: SFCB deadlocks on a delivery while it restores its
+    // subscriptions, and enables indications after each one.
     _manager->enableIndications();
     EXPECT_THAT(takeDelivered(), IsEmpty());
-
     _manager->work();
-    EXPECT_THAT(takeDelivered(), ElementsAre("VKR_VorplexArrayDiskDriveIndication 2", "VKR_BaseServerIndication 1"));
+    _manager->activateFilters();
+    _manager->enableIndications();
     _manager->work();
     EXPECT_THAT(takeDelivered(), IsEmpty());
+
+    EXPECT_THAT(workOnceQuiet(), ElementsAre("VKR_VorplexArrayDiskDriveIndication 2", "VKR_BaseServerIndication 1"));
+    // Once open, a further activation, which OpenPegasus makes for each new subscription, holds nothing.
+    _manager->activateFilters();
+    setenv("VKR_POLL_UNIT_MS", "3600000", 1);
+    _manager->work();
+    EXPECT_THAT(takeDelivered(), IsEmpty());
+    EXPECT_EQ(_attempts, 2);
 }
 
 TEST_F(SavedSubscriptionConcurrency, HeldAlertsAreDroppedWhenIndicationsAreDisabledAndTheStartEventComesLater) {
@@ -86,16 +106,17 @@ TEST_F(SavedSubscriptionConcurrency, HeldAlertsAreDroppedWhenIndicationsAreDisab
     _manager->work();
     EXPECT_THAT(takeDelivered(), IsEmpty());
 
-    _manager->subscribe();
-    _manager->work();
-    EXPECT_THAT(takeDelivered(), ElementsAre("VKR_BaseServerIndication 1"));
+    _manager->activateFilters();
+    _manager->enableIndications();
+    EXPECT_THAT(workOnceQuiet(), ElementsAre("VKR_BaseServerIndication 1"));
 }
 
 TEST_F(SavedSubscriptionConcurrency, TheStartEventIsSentAgainAfterAFailedDelivery) {
-    _manager->subscribe();
+    _manager->activateFilters();
+    _manager->enableIndications();
     _refused = 2;
-    _manager->work();
-    EXPECT_THAT(takeDelivered(), IsEmpty());
+    EXPECT_THAT(workOnceQuiet(), IsEmpty());
+    EXPECT_EQ(_attempts, 2);
     _manager->work();
     EXPECT_THAT(takeDelivered(), ElementsAre("VKR_BaseServerIndication 1"));
     _manager->work();
@@ -104,12 +125,14 @@ TEST_F(SavedSubscriptionConcurrency, TheStartEventIsSentAgainAfterAFailedDeliver
 }
 
 // SFCB enables indications right after it activates each saved filter, while it is still restoring them, and deadlocks
-// on a delivery then. The base server's first run starts as the plug-in loads, so it is still under way at that moment.
-TEST(EnablingConcurrency, NothingGoesOutRightAfterIndicationsAreEnabledWhileARunIsUnderWay) {
+// on a delivery then. The base server's first run starts as the plug-in loads, before or after the enabling.
+TEST(EnablingConcurrency, NothingGoesOutRightAfterIndicationsAreEnabledWhetherARunIsUnderWayOrBeginsThen) {
     const Sandbox sandbox(withAFailedDrive());
     sandbox.applyToThisProcess();
     setenv("VKR_WORKER_TIMER", "1", 1);
-    setenv("VKR_POLL_UNIT_MS", "1000", 1);
+    // Runs come every 30 minutes, and the gate needs the manager quiet for an hour: only the first runs and the
+    // test's own come.
+    setenv("VKR_POLL_UNIT_MS", "60000", 1);
     std::mutex mutex;
     std::vector<std::string> delivered;
     VkrHost::ObjectManager manager(
@@ -121,8 +144,8 @@ TEST(EnablingConcurrency, NothingGoesOutRightAfterIndicationsAreEnabledWhileARun
         [](const std::string& failure) { ADD_FAILURE() << failure; });
     manager.activateFilters();
     manager.enableIndications();
-    // The next runs come 18 and 30 seconds later.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    manager.work();
+    manager.work();
     const std::scoped_lock lock(mutex);
     EXPECT_THAT(delivered, IsEmpty());
 }

@@ -1,5 +1,5 @@
 // The stop of an object manager while a worker is in the middle of its run. From the stop on, the manager answers
-// none of the run's up-calls, as SFCB and OpenPegasus do not.
+// none of the run's up-calls, and once the cleanups have returned the host ends if one is still under way or begins.
 #include "MachineBuilder.h"
 #include "ObjectManager.h"
 #include "PathText.h"
@@ -25,7 +25,7 @@ bool isStorageHeartbeat(const Instance& indication) {
     return indication.path.className == "VKR_VorplexArrayIndication" && event != nullptr && toText(*event) == "100";
 }
 
-TEST(StopConcurrency, ACleanupDoesNotWaitForAWorkerWhoseUpCallTheStoppingManagerNeverAnswers) {
+TEST(StopConcurrency, AStopWhileAWorkerIsInsideAnUpCallEndsSoonWithNoUpCallLeft) {
     alarm(120); // A cleanup that waits for the worker never ends.
     Machine machine = Machine::bare();
     machine.addController().addEnclosure(1).addDrives(2);
@@ -42,8 +42,8 @@ TEST(StopConcurrency, ACleanupDoesNotWaitForAWorkerWhoseUpCallTheStoppingManager
         VkrHost::Registry(sandbox.shareDirectory()), PLUGIN_DIR,
         [&](const Instance& indication) {
             if (waiting && isStorageHeartbeat(indication) && !caught.exchange(true)) {
-                // Keeps the storage worker at the start of its run until the stop has begun, which the manager does
-                // first. Its next up-call, at the latest the status that it posts to the base server, never returns.
+                // Keeps the storage worker inside this delivery until the stop has begun. Its run then goes on while
+                // the cleanups run, and must make no up-call that outlives them.
                 while (!stopping) {
                     std::this_thread::sleep_for(1ms);
                 }
@@ -60,8 +60,8 @@ TEST(StopConcurrency, ACleanupDoesNotWaitForAWorkerWhoseUpCallTheStoppingManager
     stopping = true;
     const auto stop = std::chrono::steady_clock::now();
     manager.reset();
-    // Each of the three cleanups waits for its worker a second at most; one that waits for it does not end at all.
-    EXPECT_LT(std::chrono::steady_clock::now() - stop, 10s);
+    // The three cleanups run at once, and each waits for its worker a second at most.
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, 3s);
 }
 
 } // namespace
