@@ -172,7 +172,7 @@ TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunRea
 TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     static auto& broker = *new TestBroker;
-    static CMPIIndicationMI* mi = nullptr;
+    static std::atomic<CMPIIndicationMI*> mi = nullptr;
     std::atomic<int> peerLoads = 0;
     std::atomic<int> deliveredBeforeTheSecondRun = -1;
     broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
@@ -182,7 +182,11 @@ TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
         if (++peerLoads == 1) {
             // The manager enables indications while the first run loads its peers, and is quiet long enough before
             // the run goes on: a run that decided only now would deliver.
-            std::thread([] { Call::check(mi->ft->enableIndications(mi, Call().context())); }).join();
+            // The factory that made it may not have returned yet.
+            waitFor([] { return mi != nullptr; });
+            std::thread([indications = mi.load()] {
+                Call::check(indications->ft->enableIndications(indications, Call().context()));
+            }).join();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         } else if (peerLoads == 2) {
             deliveredBeforeTheSecondRun = broker.indications.load();
@@ -192,7 +196,7 @@ TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
     mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "lAb", broker);
     ASSERT_TRUE(waitFor([&] { return broker.indications > 0; })) << "what the first run held never goes out";
     EXPECT_EQ(deliveredBeforeTheSecondRun, 0);
-    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+    EXPECT_EQ(cleanup(mi.load(), true), CMPI_RC_OK);
 }
 
 TEST_F(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {

@@ -315,7 +315,7 @@ void PlugIn::cleanup() noexcept {
         std::unique_lock lock(_mutex);
         _ended = true;
         // An interface being created now must get its cleanup too, or its provider's threads would outlive the host.
-        // A factory that makes an up-call now never returns, though, and must not hold up the end.
+        // A factory that hangs must not hold up the end, though.
         _createdOne.wait_for(lock, std::chrono::seconds(10), [this] { return _creating == 0; });
         return _slots;
     }();
