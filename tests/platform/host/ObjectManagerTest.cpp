@@ -6,13 +6,14 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
-#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace VkrHost {
 namespace {
@@ -34,6 +35,49 @@ void returnZero(const CMPIBroker*, const CMPIContext*, const CMPIResult* result,
     result->ft->returnData(result, &zero, CMPI_uint32);
 }
 
+/// Long enough for any call that is answered at all.
+constexpr auto kLongEnough = std::chrono::seconds(10);
+
+/// An up-call of each kind: a request, a delivery, and one that needs the class repository.
+using UpCall = CMPIStatus (*)(const CMPIBroker*, const CMPIContext*);
+constexpr UpCall kDeliver = [](const CMPIBroker* broker, const CMPIContext* context) {
+    return broker->bft->deliverIndication(broker, context, "lab", make<CMPIInstance>({{"lab", "Own"}}));
+};
+constexpr UpCall kUpCalls[] = {
+    [](const CMPIBroker* broker, const CMPIContext* context) {
+        CMPIStatus status{CMPI_RC_OK, nullptr};
+        broker->bft->invokeMethod(broker, context, make<CMPIObjectPath>({"lab", "Box"}), "Later", make<CMPIArgs>({}),
+                                  make<CMPIArgs>({}), &status);
+        return status;
+    },
+    kDeliver,
+    [](const CMPIBroker* broker, const CMPIContext*) {
+        CMPIStatus status{CMPI_RC_OK, nullptr};
+        broker->eft->classPathIsA(broker, make<CMPIObjectPath>({"lab", "Own"}), "CIM_Indication", &status);
+        return status;
+    },
+};
+
+/// On a thread of the provider's own, attached from inside a call: makes the up-call once released, if told to wait,
+/// and tells its status and message.
+std::future<std::string> callLater(const CMPIBroker* broker, const CMPIContext* context, UpCall upCall,
+                                   std::shared_future<void> released = {}) {
+    std::promise<std::string> answer;
+    std::future<std::string> answered = answer.get_future();
+    std::thread([broker, attached = broker->bft->prepareAttachThread(broker, context), upCall,
+                 released = std::move(released), answer = std::move(answer)]() mutable {
+        broker->bft->attachThread(broker, attached);
+        if (released.valid()) {
+            released.wait();
+        }
+        const CMPIStatus status = upCall(broker, attached);
+        std::string text = std::to_string(status.rc) + ' ' + Call::messageOf(status);
+        broker->bft->detachThread(broker, attached);
+        answer.set_value(std::move(text));
+    }).detach();
+    return answered;
+}
+
 class ObjectManagerTest : public testing::Test {
 protected:
     void start(std::initializer_list<Stanza> stanzas) {
@@ -49,9 +93,10 @@ protected:
         Probe::modify = [](auto...) {};
         Probe::returnsDone = true;
         Probe::factory = nullptr;
+        Probe::cleanup = nullptr;
+        onIndication = [this](const Instance& indication) { delivered.push_back(indication.path.className); };
         manager.emplace(
-            Registry(sandbox.directory()), PROBE_DIR,
-            [this](const Instance& indication) { delivered.push_back(indication.path.className); },
+            Registry(sandbox.directory()), PROBE_DIR, [this](const Instance& indication) { onIndication(indication); },
             [this](const std::string& failure) { failures.push_back(failure); });
     }
 
@@ -68,6 +113,8 @@ protected:
 
     static std::vector<std::string> takeCalls() { return std::exchange(Probe::calls, {}); }
 
+    /// Set by start(): notes the class in delivered.
+    std::function<void(const Instance&)> onIndication;
     std::vector<std::string> delivered;
     std::vector<std::string> failures;
     std::optional<ObjectManager> manager;
@@ -265,49 +312,117 @@ TEST_F(ObjectManagerTest, ADeliveryWithAContextWithoutEntriesEndsTheProcess) {
         "deliverIndication with a context without entries");
 }
 
-TEST_F(ObjectManagerTest, FromTheStopOnUpCallsAndDeliveriesNeverReturn) {
+TEST_F(ObjectManagerTest, FromTheStopOnUpCallsAndDeliveriesFailAtOnce) {
     start({{"Box", "P", "instance"}, {"Own", "P", "indication"}});
-    manager->subscribe();
-    // Threads of the provider's own, which outlive the manager, with what they use.
-    struct Late {
-        std::atomic<bool> stopped = false;
-        std::atomic<int> returned = 0;
-    };
-    const auto late = std::make_shared<Late>();
-    const auto calls = std::to_array<std::function<void(const CMPIBroker*, const CMPIContext*)>>({
-        [](const CMPIBroker* broker, const CMPIContext* context) {
-            broker->bft->invokeMethod(broker, context, make<CMPIObjectPath>({"lab", "Box"}), "Later",
-                                      make<CMPIArgs>({}), make<CMPIArgs>({}), nullptr);
-        },
-        [](const CMPIBroker* broker, const CMPIContext* context) {
-            broker->bft->deliverIndication(broker, context, "lab", make<CMPIInstance>({{"lab", "Own"}}));
-        },
-        [](const CMPIBroker* broker, const CMPIContext*) {
-            broker->eft->classPathIsA(broker, make<CMPIObjectPath>({"lab", "Own"}), "CIM_Indication", nullptr);
-        },
-    });
+    manager->activateFilters();
+    manager->enableIndications();
+    std::promise<void> stopped;
+    const std::shared_future<void> released = stopped.get_future().share();
+    std::vector<std::future<std::string>> answers;
     Probe::method = [&](const CMPIBroker* broker, const CMPIContext* context, auto* result, auto* path) {
-        for (const auto& call : calls) {
-            std::thread([broker, context = broker->bft->prepareAttachThread(broker, context), late, call] {
-                broker->bft->attachThread(broker, context);
-                while (!late->stopped) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-                call(broker, context);
-                ++late->returned;
-            }).detach();
+        for (const UpCall upCall : kUpCalls) {
+            answers.push_back(callLater(broker, context, upCall, released));
         }
         returnZero(broker, context, result, path);
     };
     EXPECT_EQ(statusOf(Operation::InvokeMethod, {"lab", "Box"}), CMPI_RC_OK);
+    // A cleanup comes after the stop: the calls are made then, and answered before it returns.
+    std::vector<std::string> got;
+    Probe::cleanup = [&](const std::string&) {
+        // Once, in the first of P's cleanups.
+        if (!got.empty()) {
+            return;
+        }
+        stopped.set_value();
+        for (std::future<std::string>& answer : answers) {
+            got.push_back(answer.wait_for(kLongEnough) == std::future_status::ready ? answer.get() : "no answer");
+        }
+    };
     takeCalls();
 
     manager.reset();
-    late->stopped = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(late->returned, 0);
+    EXPECT_THAT(got, ElementsAre("1 the object manager is stopping", "1 the object manager is stopping",
+                                 "1 the object manager is stopping"));
     EXPECT_THAT(takeCalls(), ElementsAre("P end methods", "P end indications"));
     EXPECT_THAT(delivered, IsEmpty());
+}
+
+TEST_F(ObjectManagerTest, AnUpCallThatAProviderThreadBeginsAfterTheEndEndsTheHost) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const UpCall upCall : kUpCalls) {
+        EXPECT_DEATH(
+            {
+                start({{"Box", "P", "instance"}, {"Own", "P", "indication"}});
+                manager->activateFilters();
+                manager->enableIndications();
+                std::promise<void> ended;
+                const std::shared_future<void> released = ended.get_future().share();
+                std::future<std::string> answer;
+                Probe::method = [&](const CMPIBroker* broker, const CMPIContext* context, auto* result, auto* path) {
+                    answer = callLater(broker, context, upCall, released);
+                    returnZero(broker, context, result, path);
+                };
+                statusOf(Operation::InvokeMethod, {"lab", "Box"});
+                manager.reset();
+                // The thread was attached while the manager served, and calls only now.
+                ended.set_value();
+                answer.wait_for(kLongEnough);
+            },
+            "vkr-host: an up-call of P began after its terminating cleanup had returned");
+    }
+}
+
+TEST_F(ObjectManagerTest, ACallThatIsStillBeingAnsweredAfterTheCleanupsEndsTheHost) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            start({{"Box", "P", "instance"}, {"Own", "P", "indication"}});
+            manager->activateFilters();
+            manager->enableIndications();
+            // A delivery that began before the stop, and that the manager is still answering at the end.
+            std::promise<void> entered;
+            std::promise<void> neverSet;
+            const std::future<void> never = neverSet.get_future();
+            onIndication = [&](const Instance&) {
+                entered.set_value();
+                never.wait();
+            };
+            Probe::method = [](const CMPIBroker* broker, const CMPIContext* context, auto* result, auto* path) {
+                callLater(broker, context, kDeliver);
+                returnZero(broker, context, result, path);
+            };
+            statusOf(Operation::InvokeMethod, {"lab", "Box"});
+            entered.get_future().wait_for(kLongEnough);
+            manager.reset();
+        },
+        "vkr-host: an up-call of P was still under way after its terminating cleanup had returned");
+}
+
+TEST_F(ObjectManagerTest, TheEndRunsTheProvidersCleanupsAtOnce) {
+    start({{"A", "P", "method"}, {"B", "Q", "method"}, {"C", "R", "method"}});
+    manager->work();
+    takeCalls();
+    constexpr auto kCleanupTime = std::chrono::seconds(1);
+    std::mutex mutex;
+    std::condition_variable begun;
+    int cleanups = 0;
+    std::vector<bool> overlapped;
+    // Each waits, within its time, until all three have begun: only cleanups that overlap all see that.
+    Probe::cleanup = [&](const std::string&) {
+        const auto end = std::chrono::steady_clock::now() + kCleanupTime;
+        std::unique_lock lock(mutex);
+        ++cleanups;
+        begun.notify_all();
+        overlapped.push_back(begun.wait_until(lock, end, [&] { return cleanups == 3; }));
+        lock.unlock();
+        std::this_thread::sleep_until(end);
+    };
+
+    const auto before = std::chrono::steady_clock::now();
+    manager.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(2500));
+    EXPECT_THAT(overlapped, ElementsAre(true, true, true));
+    EXPECT_THAT(takeCalls(), testing::UnorderedElementsAre("P end methods", "Q end methods", "R end methods"));
 }
 
 TEST_F(ObjectManagerTest, AProviderThatCannotBeLoadedFailsItsOwnClassesOnlyAndIsReportedOnce) {

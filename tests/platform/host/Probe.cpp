@@ -10,6 +10,7 @@ decltype(method) method;
 decltype(modify) modify;
 bool returnsDone = true;
 decltype(factory) factory;
+decltype(cleanup) cleanup;
 
 namespace {
 
@@ -30,6 +31,13 @@ CMPIStatus note(void* provider, const std::string& call) {
     return {CMPI_RC_OK, nullptr};
 }
 
+CMPIStatus cleanedUp(void* provider, const std::string& call) {
+    if (cleanup) {
+        cleanup(static_cast<Provider*>(provider)->name);
+    }
+    return note(provider, call);
+}
+
 CMPIStatus done(const CMPIResult* result, CMPIStatus status) {
     if (returnsDone) {
         result->ft->returnDone(result);
@@ -41,7 +49,7 @@ CMPIInstanceMIFT instanceFunctions{
     .cleanup =
         [](auto* self, const CMPIContext* context, CMPIBoolean terminating) {
             const bool bare = context->ft->getEntryCount(context, nullptr) == 0;
-            return note(self->hdl, std::string(terminating != 0 ? "end" : "idle") + (bare ? "" : " with entries"));
+            return cleanedUp(self->hdl, std::string(terminating != 0 ? "end" : "idle") + (bare ? "" : " with entries"));
         },
     .getInstance = [](auto* self, auto, auto* result, auto...) { return done(result, note(self->hdl, "get")); },
     .modifyInstance =
@@ -53,13 +61,13 @@ CMPIInstanceMIFT instanceFunctions{
 };
 
 CMPIAssociationMIFT associationFunctions{
-    .cleanup = [](auto* self, auto...) { return note(self->hdl, "end associations"); },
+    .cleanup = [](auto* self, auto...) { return cleanedUp(self->hdl, "end associations"); },
     .referenceNames = [](auto* self, auto, auto* result,
                          auto...) { return done(result, note(self->hdl, "references")); },
 };
 
 CMPIMethodMIFT methodFunctions{
-    .cleanup = [](auto* self, auto...) { return note(self->hdl, "end methods"); },
+    .cleanup = [](auto* self, auto...) { return cleanedUp(self->hdl, "end methods"); },
     .invokeMethod =
         [](auto* self, auto* context, auto* result, auto* path, const char* name, auto...) {
             const CMPIStatus status = note(self->hdl, name);
@@ -69,7 +77,7 @@ CMPIMethodMIFT methodFunctions{
 };
 
 CMPIIndicationMIFT indicationFunctions{
-    .cleanup = [](auto* self, auto...) { return note(self->hdl, "end indications"); },
+    .cleanup = [](auto* self, auto...) { return cleanedUp(self->hdl, "end indications"); },
     .activateFilter = [](auto* self, auto...) { return note(self->hdl, "activate"); },
     .deActivateFilter = [](auto* self, auto...) { return note(self->hdl, "deactivate"); },
     .enableIndications = [](auto* self, auto...) { return note(self->hdl, "enable"); },

@@ -19,6 +19,9 @@ extern std::function<void(const std::string& providerName)> factory;
 /// The body of every method.
 extern std::function<void(const CMPIBroker*, const CMPIContext*, const CMPIResult*, const CMPIObjectPath*)> method;
 
+/// Called by every cleanup before it answers, if set, on the thread that the object manager calls it on.
+extern std::function<void(const std::string& providerName)> cleanup;
+
 /// The body of modifyInstance.
 extern std::function<void(const CMPIInstance*, const char** properties)> modify;
 
