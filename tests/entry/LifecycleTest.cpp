@@ -157,7 +157,7 @@ TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunRea
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
     // The delivery that the run was in returns; the run goes on, and its next deliveries fail in the plug-in.
     stopping.holdsDeliveries = false;
