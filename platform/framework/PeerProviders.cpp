@@ -3,16 +3,22 @@
 #include "CmpiMBService.h"
 #include "VKRUtil.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace VKR {
 namespace {
 
 constexpr const char* kAutoStartClasses[] = {"VKR_AutoStartVorplexArray", "VKR_AutoStartBaseServer", "VKR_AutoStartMP"};
+/// These post their status to the base server, and so bring it up with their first run; it brings up the other one.
+constexpr const char* kPostingClasses[] = {"VKR_AutoStartVorplexArray", "VKR_AutoStartMP"};
 
 } // namespace
 
 PeerProviders::PeerProviders(Logger logger, const CmpiName& ownAutoStartClass) : _logger(std::move(logger)) {
+    if (std::ranges::any_of(kPostingClasses, [&](const char* className) { return ownAutoStartClass == className; })) {
+        return;
+    }
     for (const char* className : kAutoStartClasses) {
         if (ownAutoStartClass != className) {
             _pending.push_back({className});

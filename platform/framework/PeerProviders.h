@@ -1,5 +1,7 @@
-// Brings up the other two plug-ins. Each watches hardware that feeds the computer system's status, but an object
-// manager loads a plug-in only when something asks it for one of its classes.
+// Brings up the other plug-ins. Each watches hardware that feeds the computer system's status, but an object manager
+// loads a plug-in only when something asks it for one of its classes. The two that post their status to the base server
+// ask for nothing: their first post brings it up, and it brings up the other. Every up-call at the start is one more
+// that a stop of the manager can fall into, and OpenPegasus does not survive a stop during an up-call.
 #pragma once
 
 #include "CmpiTypes.h"
@@ -12,7 +14,7 @@ namespace VKR {
 
 class PeerProviders {
 public:
-    /// Its own auto-start class is left out.
+    /// Its own auto-start class is left out, and for a plug-in that posts its status all are.
     PeerProviders(Logger logger, const CmpiName& ownAutoStartClass);
 
     /// A manager that starts with a saved subscription loads the plug-ins before it takes connections, so the first

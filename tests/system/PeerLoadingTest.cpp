@@ -15,7 +15,9 @@ namespace VkrTest {
 namespace {
 
 using namespace std::chrono_literals;
-TEST(PeerLoadingConcurrency, AFailureAtStartShowsInTheComputerSystemWithoutARequestForItsClass) {
+
+/// Asks first for the class given, then waits for the computer system to show every plug-in's status.
+void expectEveryStatusOnceTheFirstIsAskedFor(const char* firstClass) {
     alarm(120); // A deadlock ends the process.
     Machine machine = Machine::example();
     machine.controller().setDrive(1, {{"Status", 3}});
@@ -45,6 +47,8 @@ TEST(PeerLoadingConcurrency, AFailureAtStartShowsInTheComputerSystemWithoutARequ
         }
         return text;
     };
+    manager.request({.operation = VkrHost::Operation::EnumerateInstanceNames, .path = flatPath(firstClass)},
+                    {.onPath = [](const VkrHost::ObjectPath&) {}});
 
     // The storage and management-processor workers post their status after their first pass.
     const std::string posted = "VKR_ComputerSystem VKR_MPCollection VKR_VXStorageSpecificCollection";
@@ -57,6 +61,15 @@ TEST(PeerLoadingConcurrency, AFailureAtStartShowsInTheComputerSystemWithoutARequ
     EXPECT_EQ(textOf(last, "OperationalStatusClassNames"), posted);
     EXPECT_EQ(textOf(last, "OperationalStatus"), "3 2 3");
     EXPECT_EQ(textOf(last, "Status"), "Degraded");
+}
+
+TEST(PeerLoadingConcurrency, AFailureAtStartShowsInTheComputerSystemWithoutARequestForItsClass) {
+    expectEveryStatusOnceTheFirstIsAskedFor("VKR_ComputerSystem");
+}
+
+// The storage plug-in asks for no other: its first post brings up the base server, which brings up the third.
+TEST(PeerLoadingConcurrency, AStartWithARequestToTheStoragePlugInEndsWithEveryStatusShown) {
+    expectEveryStatusOnceTheFirstIsAskedFor("VKR_VXDiskDrive");
 }
 
 } // namespace
