@@ -6,9 +6,38 @@
 #include "MachineFile.h"
 
 #include <atomic>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <regex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::mutex fifoMutex;
+/// The path whose next stat puts a FIFO in the file's place right after it, as a rename by another program can.
+std::string fifoAfterStat;
+
+} // namespace
+
+// Takes the place of the C library's, for the library under test too.
+extern "C" int stat(const char* path, struct stat* status) noexcept {
+    using Stat = int (*)(const char*, struct stat*);
+    static const auto real = reinterpret_cast<Stat>(dlsym(RTLD_NEXT, "stat"));
+    const int result = real(path, status);
+    const std::scoped_lock lock(fifoMutex);
+    if (!fifoAfterStat.empty() && fifoAfterStat == path) {
+        fifoAfterStat.clear();
+        if (::unlink(path) != 0 || ::mkfifo(path, 0600) != 0) {
+            std::abort();
+        }
+    }
+    return result;
+}
 
 namespace {
 
@@ -221,6 +250,28 @@ TEST_F(MachineFileTest, AFactoryLogsAnUnreadableFileAndWorksOnceItIsThere) {
     std::filesystem::remove(file);
     save();
     EXPECT_NE(mpMRAFactory(logger), nullptr);
+}
+
+TEST_F(MachineFileTest, AFifoRenamedIntoPlaceIsRefusedWithoutWaitingForAWriter) {
+    const VorplexArrayController& controller = startStorage();
+    const int bay = controller.getAllPhysicalDisks()[0].getBay();
+    // A change, so that the library reads the file after its stat.
+    inController("/PhysicalDisks/0/Bay") = bay + 1;
+    save();
+    {
+        const std::scoped_lock lock(fifoMutex);
+        fifoAfterStat = file;
+    }
+    const std::string log = logOf([&] {
+        auto reading = std::async(std::launch::async, [&] { return controller.getAllPhysicalDisks()[0].getBay(); });
+        if (reading.wait_for(10s) == std::future_status::timeout) {
+            ADD_FAILURE() << "the read waits for a writer of the FIFO";
+            // Lets it go on, so that the test can end.
+            ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(reading.get(), bay);
+    });
+    EXPECT_THAT(log, HasSubstr("not a regular file; the last good contents stay in force"));
 }
 
 TEST_F(MachineFileTest, ControllersAndDrivesNeedNoSerialNumberAndMayShareTheirPlaces) {
