@@ -77,7 +77,7 @@ std::string readContents(const Descriptor& file, const struct stat& status) {
 
 } // namespace
 
-void WatchedFile::readIfChanged(const std::function<void(std::string_view)>& consume) {
+bool WatchedFile::readIfChanged(const std::function<void(std::string_view)>& consume) {
     const auto stampOf = [](const struct stat& status) {
         return Stamp{status.st_dev,
                      status.st_ino,
@@ -90,7 +90,7 @@ void WatchedFile::readIfChanged(const std::function<void(std::string_view)>& con
         failToRead();
     }
     if (stampOf(status) == _settledStamp) {
-        return;
+        return false;
     }
     _settledStamp.reset();
 
@@ -111,6 +111,7 @@ void WatchedFile::readIfChanged(const std::function<void(std::string_view)>& con
     if (settled) {
         _settledStamp = stampOf(status);
     }
+    return true;
 }
 
 } // namespace VKR::Simulation

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <future>
+#include <malloc.h>
 #include <mutex>
 #include <regex>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 
 namespace {
 
+std::atomic<int> trims = 0;
 std::mutex fifoMutex;
 /// The path whose next stat puts a FIFO in the file's place right after it, as a rename by another program can.
 std::string fifoAfterStat;
@@ -37,6 +39,13 @@ extern "C" int stat(const char* path, struct stat* status) noexcept {
         }
     }
     return result;
+}
+
+extern "C" int malloc_trim(std::size_t pad) noexcept {
+    using Trim = int (*)(std::size_t);
+    static const auto real = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    ++trims;
+    return real(pad);
 }
 
 namespace {
@@ -272,6 +281,26 @@ TEST_F(MachineFileTest, AFifoRenamedIntoPlaceIsRefusedWithoutWaitingForAWriter) 
         EXPECT_EQ(reading.get(), bay);
     });
     EXPECT_THAT(log, HasSubstr("not a regular file; the last good contents stay in force"));
+}
+
+// Freed, the text of a file read again unchanged fills the space that the last parse left, and stays resident.
+TEST_F(MachineFileTest, EveryReadGivesTheMemoryThatItTookBack) {
+    const VorplexArrayController& controller = startStorage();
+    const auto touch = [&] { std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - 1h); };
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"a bad file", [&] { write("{"); }},
+        {"the bad file read again", touch},
+        {"a good file", [&] { save(); }},
+        {"the good file read again", touch},
+    };
+    logOf([&] {
+        for (const auto& [read, change] : reads) {
+            change();
+            const int before = trims;
+            controller.getVXData();
+            EXPECT_GT(trims, before) << read;
+        }
+    });
 }
 
 TEST_F(MachineFileTest, ControllersAndDrivesNeedNoSerialNumberAndMayShareTheirPlaces) {
