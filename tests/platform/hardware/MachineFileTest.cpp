@@ -145,6 +145,28 @@ TEST_F(MachineFileTest, ABadTextIsRefusedWithoutQuotingIt) {
     }
 }
 
+TEST_F(MachineFileTest, AnErrorIsPlacedByLineAndColumnWhateverWhiteSpaceComesBefore) {
+    const std::string spaces(100'000, ' ');
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n  \"Leds\": [1    2]}", "not valid JSON at line 2, column 17"},
+        {"{\"Leds\":\t\t\n\n\r\n   x}", "not valid JSON at line 4, column 4"},
+        {"{}  \n\n  {}", "not valid JSON at line 3, column 3"},
+        {"{\"Leds\": [" + spaces + "x]}", "not valid JSON at line 1, column 100011"},
+        {"{\"Leds\": [" + spaces + "\n" + spaces + "]", "not valid JSON at line 2, column 100002"},
+        {"{\"Leds\": [" + spaces + "]}", "accepted"},
+    };
+    for (const auto& [text, error] : cases) {
+        write(text);
+        EXPECT_EQ(loadError(), error) << text.substr(0, 20);
+    }
+
+    // Inside a text, white space is part of the value.
+    write(R"({"Hypervisor": [{"ElementName": "a    b \"  \n  c", "LastStartTime": "  "}]})");
+    const auto identities = VKR::hypervisorIdentities().value();
+    EXPECT_EQ(identities.at(0).elementName, "a    b \"  \n  c");
+    EXPECT_EQ(identities.at(0).lastStartTime, "  ");
+}
+
 Json copies(std::size_t count, const Json& element) {
     return Json(std::vector<Json>(count, element));
 }
@@ -432,6 +454,29 @@ TEST(HugeMachineFileTest, IsRefusedCheaplyWhileTheLastGoodOneStaysInForce) {
     // Read to its end under the sanitizers, such a file took 100 s and 2.3 GB, which stayed in use.
     EXPECT_LT(after.cpuSeconds - before.cpuSeconds, 20);
     EXPECT_LT(after.peakMB - before.residentMB, 256);
+}
+
+TEST(HugeMachineFileTest, WhiteSpaceBeforeAnErrorCostsLittleMoreThanItsOwnSize) {
+    VkrTest::Host host;
+    host.work();
+
+    // The example server on one line, then 60 MiB of spaces on the next, where its end is broken.
+    std::string text = VkrTest::Machine::example().text();
+    text.back() = '\n';
+    constexpr std::size_t kSpaces = 60 << 20;
+    const std::filesystem::path huge = host.directory() / "huge.json";
+    VkrTest::writeFile(huge, text + std::string(kSpaces, ' ') + "]");
+
+    std::filesystem::rename(huge, host.machineFile());
+    // At rest, so that one read takes it: the sanitizers would keep the memory of a first one.
+    std::this_thread::sleep_for(100ms);
+    const VkrTest::ResourceUsage before = host.process().usage();
+    host.work();
+    const VkrTest::ResourceUsage after = host.process().usage();
+
+    EXPECT_THAT(host.log(), HasSubstr("not valid JSON at line 2, column " + std::to_string(kSpaces + 1)));
+    // The parser would keep every space, and copy them all into its message: 400 MB under the sanitizers.
+    EXPECT_LT(after.peakMB - before.residentMB, 96);
 }
 
 } // namespace
