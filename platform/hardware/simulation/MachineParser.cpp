@@ -335,8 +335,10 @@ static constexpr std::pair<std::string_view, std::size_t> kMostElements[] = {
 // While the file is read, a value costs about a hundred bytes: no file costs more than its own size and some 60 MB.
 static constexpr JsonLimits kLimits{.lists = kMostElements, .values = 500'000, .tokenBytes = 4096};
 
-Machine parseMachine(std::string_view text) {
+Machine parseMachine(std::string text) {
     const nlohmann::json document = parseStrictJson(text, kLimits);
+    // Not needed any more, and the records may take as much again.
+    std::string().swap(text);
     Machine machine;
     read(Node{.value = document}, machine);
     if (machine.controllers) {

@@ -88,7 +88,7 @@ std::shared_ptr<const Machine> MachineSource::start() {
 void MachineSource::refresh() {
     std::string problem;
     try {
-        if (_file.readIfChanged([this](std::string_view text) { consume(text); })) {
+        if (_file.readIfChanged([this](std::string text) { consume(std::move(text)); })) {
             giveBackMemory();
         }
         problem = _contentProblem;
@@ -107,9 +107,9 @@ void MachineSource::refresh() {
     _loggedProblem = std::move(problem);
 }
 
-void MachineSource::consume(std::string_view text) {
+void MachineSource::consume(std::string text) {
     try {
-        auto machine = std::make_shared<const Machine>(parseMachine(text));
+        auto machine = std::make_shared<const Machine>(parseMachine(std::move(text)));
         requireAtLeast(_fixedControllers, countOf(machine->controllers), "Controllers");
         requireAtLeast(_fixedProcessors, countOf(machine->managementProcessors), "ManagementProcessors");
 

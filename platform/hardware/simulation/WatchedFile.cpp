@@ -77,7 +77,7 @@ std::string readContents(const Descriptor& file, const struct stat& status) {
 
 } // namespace
 
-bool WatchedFile::readIfChanged(const std::function<void(std::string_view)>& consume) {
+bool WatchedFile::readIfChanged(const std::function<void(std::string)>& consume) {
     const auto stampOf = [](const struct stat& status) {
         return Stamp{status.st_dev,
                      status.st_ino,
@@ -102,10 +102,10 @@ bool WatchedFile::readIfChanged(const std::function<void(std::string_view)>& con
     }
     // Decided before the read: a write that the read misses then either changes the stamp or finds it unsettled.
     const bool settled = isSettled(status.st_ctim);
-    const std::string text = readContents(file, status);
+    std::string text = readContents(file, status);
     const std::size_t hash = std::hash<std::string>()(text);
     if (hash != _contentHash) {
-        consume(text);
+        consume(std::move(text));
         _contentHash = hash;
     }
     if (settled) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <utility>
 
 namespace VKR::Simulation {
@@ -18,7 +18,7 @@ public:
 
     /// Hands the contents to `consume`, unless they are those that it consumed last without throwing. Returns whether
     /// it read them, and so took memory. Throws BadFile when the file cannot be read.
-    bool readIfChanged(const std::function<void(std::string_view)>& consume);
+    bool readIfChanged(const std::function<void(std::string)>& consume);
 
 private:
     struct Stamp {
