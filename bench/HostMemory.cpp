@@ -54,11 +54,12 @@ void saveWorst(const std::filesystem::path& file) {
     const std::filesystem::path fresh = file.string() + ".new";
     std::ofstream out(fresh);
     out << R"({"Controllers": [)";
+    auto drive = drives.begin();
     for (int c = 0; c < kControllers; ++c) {
         out << (c == 0 ? "" : ", ") << R"({"ControllerSerialNumber": ")" << numbered('c', c)
             << R"(", "PhysicalDisks": [)";
         for (int d = 0; d < kDrivesEach; ++d) {
-            out << (d == 0 ? "" : ", ") << drives[static_cast<std::size_t>(c * kDrivesEach + d)];
+            out << (d == 0 ? "" : ", ") << *drive++;
         }
         out << "]}";
     }

@@ -27,14 +27,14 @@ std::string fifoAfterStat;
 } // namespace
 
 // Takes the place of the C library's, for the library under test too.
-extern "C" int stat(const char* path, struct stat* status) noexcept {
+extern "C" int stat(const char* file, struct stat* buf) noexcept {
     using Stat = int (*)(const char*, struct stat*);
     static const auto real = reinterpret_cast<Stat>(dlsym(RTLD_NEXT, "stat"));
-    const int result = real(path, status);
+    const int result = real(file, buf);
     const std::scoped_lock lock(fifoMutex);
-    if (!fifoAfterStat.empty() && fifoAfterStat == path) {
+    if (!fifoAfterStat.empty() && fifoAfterStat == file) {
         fifoAfterStat.clear();
-        if (::unlink(path) != 0 || ::mkfifo(path, 0600) != 0) {
+        if (::unlink(file) != 0 || ::mkfifo(file, 0600) != 0) {
             std::abort();
         }
     }
