@@ -19,7 +19,8 @@ struct Refusal {
     double residentGrowth;
 };
 
-/// What it costs to refuse a file of 60 MiB that replaces the machine file, and is read as far as the limits let it.
-Refusal hugeFileRefusal(const VkrTest::Machine& machine);
+/// What it costs to refuse the dearest file that the limits let through, of 64 MiB, when it replaces the machine file;
+/// the resident memory is that after it has been read once more, unchanged.
+Refusal worstFileRefusal(const VkrTest::Machine& machine);
 
 } // namespace VkrBench

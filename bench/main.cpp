@@ -148,7 +148,7 @@ bool run() {
 
     BestTimes time;
     benchmark::RunSpecifiedBenchmarks(&time);
-    const Refusal refusal = hugeFileRefusal(large);
+    const Refusal refusal = worstFileRefusal(large);
     const auto scaling = [&time](const std::string& name) { return time[name + "/large"] / time[name + "/small"]; };
     constexpr double kDriveRatio = double{kLargeControllers} * kLargeDrivesEach / kSmallDrives;
     return print({
@@ -164,9 +164,9 @@ bool run() {
          1},
         {"peak memory of vkr-host, large (MB)", peakMemory(large), 64},
         {"growth of resident memory over 1,000 rounds, large (MB)", memoryGrowth(large), 1},
-        {"CPU time of vkr-host to refuse a file of 60 MiB, large (s)", refusal.cpuSeconds, 1},
-        {"peak memory meanwhile, above the resident before (MB)", refusal.peakGrowth, 128},
-        {"resident memory after it, above before (MB)", refusal.residentGrowth, 8},
+        {"CPU time of vkr-host to refuse the worst file, of 64 MiB (s)", refusal.cpuSeconds, 2.5},
+        {"peak memory meanwhile, above the resident before (MB)", refusal.peakGrowth, 240},
+        {"resident memory after it is read again, above before (MB)", refusal.residentGrowth, 8},
     });
 }
 

@@ -332,11 +332,14 @@ static constexpr std::pair<std::string_view, std::size_t> kMostElements[] = {
     {"Controllers[].LogicalDisks[].Replacements", 1024},
 };
 
-// While the file is read, a value costs about a hundred bytes: no file costs more than its own size and some 60 MB.
+// While the file is read, its text, its values and their records each cost up to about its own size, and a value some
+// two hundred bytes more: no file costs more than about three times its size (docs/machine-file.md).
 static constexpr JsonLimits kLimits{.lists = kMostElements, .values = 500'000, .tokenBytes = 4096};
 
-Machine parseMachine(std::string_view text) {
+Machine parseMachine(std::string text) {
     const nlohmann::json document = parseStrictJson(text, kLimits);
+    // Not needed any more, and the records may take as much again.
+    std::string().swap(text);
     Machine machine;
     read(Node{.value = document}, machine);
     if (machine.controllers) {

@@ -3,11 +3,11 @@
 
 #include "Machine.h"
 
-#include <string_view>
+#include <string>
 
 namespace VKR::Simulation {
 
 /// Throws BadFile.
-Machine parseMachine(std::string_view text);
+Machine parseMachine(std::string text);
 
 } // namespace VKR::Simulation

@@ -49,7 +49,8 @@ void requireAtLeast(std::size_t fixed, std::size_t count, const std::string& sec
     }
 }
 
-/// What a parse took is free again, but the allocator would keep most of it from the system.
+/// What a read took is free again, but the allocator would keep most of it from the system. That is also true of the
+/// text alone, when it is the one read last: it may fill the space that a parse left.
 void giveBackMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -87,16 +88,13 @@ std::shared_ptr<const Machine> MachineSource::start() {
 void MachineSource::refresh() {
     std::string problem;
     try {
-        bool consumed = false;
-        _file.readIfChanged([&](std::string_view text) {
-            consume(text);
-            consumed = true;
-        });
-        if (consumed) {
+        if (_file.readIfChanged([this](std::string text) { consume(std::move(text)); })) {
             giveBackMemory();
         }
         problem = _contentProblem;
     } catch (const BadFile& unreadable) {
+        // It may have failed halfway through the read.
+        giveBackMemory();
         problem = unreadable.what();
     }
 
@@ -109,9 +107,9 @@ void MachineSource::refresh() {
     _loggedProblem = std::move(problem);
 }
 
-void MachineSource::consume(std::string_view text) {
+void MachineSource::consume(std::string text) {
     try {
-        auto machine = std::make_shared<const Machine>(parseMachine(text));
+        auto machine = std::make_shared<const Machine>(parseMachine(std::move(text)));
         requireAtLeast(_fixedControllers, countOf(machine->controllers), "Controllers");
         requireAtLeast(_fixedProcessors, countOf(machine->managementProcessors), "ManagementProcessors");
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void refresh();
-    void consume(std::string_view text);
+    void consume(std::string text);
     void fixHardware();
 
     std::mutex _mutex;

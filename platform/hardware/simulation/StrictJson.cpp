@@ -3,6 +3,7 @@
 #include "Machine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace VKR::Simulation {
@@ -48,11 +49,87 @@ std::size_t overlongToken(std::string_view text, std::size_t most) {
     return std::string_view::npos;
 }
 
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+/// Hands the text to the library with each run of white space outside a text cut to its first character. The library
+/// keeps every character that it reads after the last text, number or literal, and copies them all into its error
+/// message, so that megabytes of white space before an error would cost several times their size.
+class CompactText {
+public:
+    explicit CompactText(std::string_view text) : _text(text) {}
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        Iterator(CompactText& text, std::size_t at) : _text(&text), _at(at) {}
+
+        reference operator*() const { return _text->_text[_at]; }
+        Iterator& operator++() {
+            _at = _text->handOver(_at);
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+        CompactText* _text;
+        std::size_t _at;
+    };
+
+    Iterator begin() { return {*this, 0}; }
+    Iterator end() { return {*this, _text.size()}; }
+
+    /// Where in the text the library's character `count`, from 1, is: the library takes back at most the last one,
+    /// and counts the end of the text as one more.
+    std::size_t offsetOf(std::size_t count) const {
+        if (count > _handedOver) {
+            return _text.size();
+        }
+        return count == _handedOver ? _last : _beforeLast;
+    }
+
+private:
+    /// Gives the place of the character after the one at `at`.
+    std::size_t handOver(std::size_t at) {
+        _beforeLast = _last;
+        _last = at;
+        ++_handedOver;
+        const char c = _text[at++];
+        if (_escaped) {
+            _escaped = false;
+        } else if (_inString) {
+            _escaped = c == '\\';
+            _inString = c != '"';
+        } else if (c == '"') {
+            _inString = true;
+        } else if (isSpace(c)) {
+            while (at < _text.size() && isSpace(_text[at])) {
+                ++at;
+            }
+        }
+        return at;
+    }
+
+    std::string_view _text;
+    bool _inString = false;
+    bool _escaped = false;
+    std::size_t _handedOver = 0;
+    std::size_t _last = 0;
+    std::size_t _beforeLast = 0;
+};
+
 class DocumentBuilder final : public Json::json_sax_t {
 public:
     /// The parse reads the text up to `cut`, where an overlong token begins.
-    DocumentBuilder(std::string_view text, std::size_t cut, const JsonLimits& limits, Json& document)
-        : _text(text), _cut(cut), _limits(limits), _document(document) {}
+    DocumentBuilder(std::string_view text, std::size_t cut, const CompactText& compact, const JsonLimits& limits,
+                    Json& document)
+        : _text(text), _cut(cut), _compact(compact), _limits(limits), _document(document) {}
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
@@ -79,13 +156,14 @@ public:
 
     // The library's own message quotes the last token, which may be the license key.
     bool parse_error(std::size_t charactersRead, const std::string&, const Json::exception& error) override {
-        if (charactersRead > _cut) {
+        const std::size_t offset = _compact.offsetOf(charactersRead);
+        if (offset >= _cut) {
             failOverlong();
         }
         if (error.id == kNumberOverflowId) {
             throw BadFile(pendingPath(), "the number is out of range");
         }
-        failSyntax(_text, charactersRead - 1);
+        failSyntax(_text, offset);
     }
 
 private:
@@ -189,6 +267,7 @@ private:
 
     std::string_view _text;
     std::size_t _cut;
+    const CompactText& _compact;
     const JsonLimits& _limits;
     Json& _document;
     std::vector<Level> _levels;
@@ -204,9 +283,10 @@ Json parseStrictJson(std::string_view text, const JsonLimits& limits) {
     }
     // The library reads a whole token before it hands it over, so a long one is stopped before it starts.
     const std::size_t cut = overlongToken(text, limits.tokenBytes);
+    CompactText compact(text.substr(0, cut));
     Json document;
-    DocumentBuilder builder(text, cut, limits, document);
-    Json::sax_parse(text.substr(0, cut), &builder);
+    DocumentBuilder builder(text, cut, compact, limits, document);
+    Json::sax_parse(compact.begin(), compact.end(), &builder);
     if (cut != std::string_view::npos) {
         // After a whole document.
         failSyntax(text, cut);

@@ -4,9 +4,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace VKR::Simulation {
 namespace {
@@ -30,53 +31,87 @@ bool isSettled(const timespec& changed) {
     return std::chrono::abs(std::chrono::system_clock::now().time_since_epoch() - then) > tick;
 }
 
-std::string readContents(const std::filesystem::path& path, const struct stat& status) {
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) {
+            ::close(_descriptor);
+        }
+    }
+
+    int get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+/// `status` is that of the open file, which need not be the one that the stat of its path saw.
+std::string readContents(const Descriptor& file, const struct stat& status) {
     if (!S_ISREG(status.st_mode)) {
         throw BadFile("not a regular file");
     }
     if (status.st_size > kMaxBytes) {
         throw BadFile("larger than " + std::to_string(kMaxBytes >> 20) + " MiB");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        failToRead();
-    }
     std::string text(static_cast<std::size_t>(status.st_size), '\0');
-    if (file.read(text.data(), status.st_size).bad()) {
-        failToRead();
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            failToRead();
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
     }
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    text.resize(done);
     return text;
 }
 
 } // namespace
 
-void WatchedFile::readIfChanged(const std::function<void(std::string_view)>& consume) {
+bool WatchedFile::readIfChanged(const std::function<void(std::string)>& consume) {
+    const auto stampOf = [](const struct stat& status) {
+        return Stamp{status.st_dev,
+                     status.st_ino,
+                     status.st_size,
+                     {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
+                     {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}};
+    };
     struct stat status {};
     if (::stat(_path.c_str(), &status) != 0) {
         failToRead();
     }
-    const Stamp stamp{status.st_dev,
-                      status.st_ino,
-                      status.st_size,
-                      {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
-                      {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}};
-    if (stamp == _settledStamp) {
-        return;
+    if (stampOf(status) == _settledStamp) {
+        return false;
     }
     _settledStamp.reset();
 
+    // Opened once, and judged by what was opened. A FIFO or a device would make a blocking open wait for a writer or
+    // the device; O_NONBLOCK does nothing to a regular file.
+    const Descriptor file(::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+        failToRead();
+    }
     // Decided before the read: a write that the read misses then either changes the stamp or finds it unsettled.
     const bool settled = isSettled(status.st_ctim);
-    const std::string text = readContents(_path, status);
+    std::string text = readContents(file, status);
     const std::size_t hash = std::hash<std::string>()(text);
     if (hash != _contentHash) {
-        consume(text);
+        consume(std::move(text));
         _contentHash = hash;
     }
     if (settled) {
-        _settledStamp = stamp;
+        _settledStamp = stampOf(status);
     }
+    return true;
 }
 
 } // namespace VKR::Simulation

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <utility>
 
 namespace VKR::Simulation {
@@ -16,9 +16,9 @@ public:
 
     const std::filesystem::path& path() const { return _path; }
 
-    /// Hands the contents to `consume`, unless they are those that it consumed last without throwing.
-    /// Throws BadFile when the file cannot be read.
-    void readIfChanged(const std::function<void(std::string_view)>& consume);
+    /// Hands the contents to `consume`, unless they are those that it consumed last without throwing. Returns whether
+    /// it read them, and so took memory. Throws BadFile when the file cannot be read.
+    bool readIfChanged(const std::function<void(std::string)>& consume);
 
 private:
     struct Stamp {

@@ -6,9 +6,47 @@
 #include "MachineFile.h"
 
 #include <atomic>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
+#include <malloc.h>
+#include <mutex>
 #include <regex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> trims = 0;
+std::mutex fifoMutex;
+/// The path whose next stat puts a FIFO in the file's place right after it, as a rename by another program can.
+std::string fifoAfterStat;
+
+} // namespace
+
+// Takes the place of the C library's, for the library under test too.
+extern "C" int stat(const char* file, struct stat* buf) noexcept {
+    using Stat = int (*)(const char*, struct stat*);
+    static const auto real = reinterpret_cast<Stat>(dlsym(RTLD_NEXT, "stat"));
+    const int result = real(file, buf);
+    const std::scoped_lock lock(fifoMutex);
+    if (!fifoAfterStat.empty() && fifoAfterStat == file) {
+        fifoAfterStat.clear();
+        if (::unlink(file) != 0 || ::mkfifo(file, 0600) != 0) {
+            std::abort();
+        }
+    }
+    return result;
+}
+
+extern "C" int malloc_trim(std::size_t pad) noexcept {
+    using Trim = int (*)(std::size_t);
+    static const auto real = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    ++trims;
+    return real(pad);
+}
 
 namespace {
 
@@ -105,6 +143,28 @@ TEST_F(MachineFileTest, ABadTextIsRefusedWithoutQuotingIt) {
         write(text);
         EXPECT_THAT(loadError(), testing::AllOf(StartsWith(error), Not(HasSubstr("SECRET"))));
     }
+}
+
+TEST_F(MachineFileTest, AnErrorIsPlacedByLineAndColumnWhateverWhiteSpaceComesBefore) {
+    const std::string spaces(100'000, ' ');
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n  \"Leds\": [1    2]}", "not valid JSON at line 2, column 17"},
+        {"{\"Leds\":\t\t\n\n\r\n   x}", "not valid JSON at line 4, column 4"},
+        {"{}  \n\n  {}", "not valid JSON at line 3, column 3"},
+        {"{\"Leds\": [" + spaces + "x]}", "not valid JSON at line 1, column 100011"},
+        {"{\"Leds\": [" + spaces + "\n" + spaces + "]", "not valid JSON at line 2, column 100002"},
+        {"{\"Leds\": [" + spaces + "]}", "accepted"},
+    };
+    for (const auto& [text, error] : cases) {
+        write(text);
+        EXPECT_EQ(loadError(), error) << text.substr(0, 20);
+    }
+
+    // Inside a text, white space is part of the value.
+    write(R"({"Hypervisor": [{"ElementName": "a    b \"  \n  c", "LastStartTime": "  "}]})");
+    const auto identities = VKR::hypervisorIdentities().value();
+    EXPECT_EQ(identities.at(0).elementName, "a    b \"  \n  c");
+    EXPECT_EQ(identities.at(0).lastStartTime, "  ");
 }
 
 Json copies(std::size_t count, const Json& element) {
@@ -221,6 +281,48 @@ TEST_F(MachineFileTest, AFactoryLogsAnUnreadableFileAndWorksOnceItIsThere) {
     std::filesystem::remove(file);
     save();
     EXPECT_NE(mpMRAFactory(logger), nullptr);
+}
+
+TEST_F(MachineFileTest, AFifoRenamedIntoPlaceIsRefusedWithoutWaitingForAWriter) {
+    const VorplexArrayController& controller = startStorage();
+    const int bay = controller.getAllPhysicalDisks()[0].getBay();
+    // A change, so that the library reads the file after its stat.
+    inController("/PhysicalDisks/0/Bay") = bay + 1;
+    save();
+    {
+        const std::scoped_lock lock(fifoMutex);
+        fifoAfterStat = file;
+    }
+    const std::string log = logOf([&] {
+        auto reading = std::async(std::launch::async, [&] { return controller.getAllPhysicalDisks()[0].getBay(); });
+        if (reading.wait_for(10s) == std::future_status::timeout) {
+            ADD_FAILURE() << "the read waits for a writer of the FIFO";
+            // Lets it go on, so that the test can end.
+            ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(reading.get(), bay);
+    });
+    EXPECT_THAT(log, HasSubstr("not a regular file; the last good contents stay in force"));
+}
+
+// Freed, the text of a file read again unchanged fills the space that the last parse left, and stays resident.
+TEST_F(MachineFileTest, EveryReadGivesTheMemoryThatItTookBack) {
+    const VorplexArrayController& controller = startStorage();
+    const auto touch = [&] { std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - 1h); };
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"a bad file", [&] { write("{"); }},
+        {"the bad file read again", touch},
+        {"a good file", [&] { save(); }},
+        {"the good file read again", touch},
+    };
+    logOf([&] {
+        for (const auto& [read, change] : reads) {
+            change();
+            const int before = trims;
+            controller.getVXData();
+            EXPECT_GT(trims, before) << read;
+        }
+    });
 }
 
 TEST_F(MachineFileTest, ControllersAndDrivesNeedNoSerialNumberAndMayShareTheirPlaces) {
@@ -352,6 +454,29 @@ TEST(HugeMachineFileTest, IsRefusedCheaplyWhileTheLastGoodOneStaysInForce) {
     // Read to its end under the sanitizers, such a file took 100 s and 2.3 GB, which stayed in use.
     EXPECT_LT(after.cpuSeconds - before.cpuSeconds, 20);
     EXPECT_LT(after.peakMB - before.residentMB, 256);
+}
+
+TEST(HugeMachineFileTest, WhiteSpaceBeforeAnErrorCostsLittleMoreThanItsOwnSize) {
+    VkrTest::Host host;
+    host.work();
+
+    // The example server on one line, then 60 MiB of spaces on the next, where its end is broken.
+    std::string text = VkrTest::Machine::example().text();
+    text.back() = '\n';
+    constexpr std::size_t kSpaces = 60 << 20;
+    const std::filesystem::path huge = host.directory() / "huge.json";
+    VkrTest::writeFile(huge, text + std::string(kSpaces, ' ') + "]");
+
+    std::filesystem::rename(huge, host.machineFile());
+    // At rest, so that one read takes it: the sanitizers would keep the memory of a first one.
+    std::this_thread::sleep_for(100ms);
+    const VkrTest::ResourceUsage before = host.process().usage();
+    host.work();
+    const VkrTest::ResourceUsage after = host.process().usage();
+
+    EXPECT_THAT(host.log(), HasSubstr("not valid JSON at line 2, column " + std::to_string(kSpaces + 1)));
+    // The parser would keep every space, and copy them all into its message: 400 MB under the sanitizers.
+    EXPECT_LT(after.peakMB - before.residentMB, 96);
 }
 
 } // namespace
