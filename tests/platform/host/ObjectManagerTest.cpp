@@ -21,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Stanza {
     std::string className;
@@ -162,7 +163,8 @@ TEST_F(ObjectManagerTest, SubscribingLoadsEveryProviderAndTheEndDisablesNothing)
     manager->subscribe();
     takeCalls();
     manager.reset();
-    EXPECT_THAT(takeCalls(), ElementsAre("P end indications", "Q end indications"));
+    // Each provider ends on a thread of its own.
+    EXPECT_THAT(takeCalls(), UnorderedElementsAre("P end indications", "Q end indications"));
 }
 
 TEST_F(ObjectManagerTest, AnInterfaceThatIsBeingCreatedAtTheEndIsEndedToo) {
