@@ -114,7 +114,7 @@ void indicationsDisabled() {
 }
 
 void reset() {
-    closeGate("the provider was cleaned up before indications were enabled");
+    closeGate("the provider was cleaned up before it could be delivered");
 }
 
 bool isOpen() {
