@@ -3,8 +3,7 @@
 #include "CmpiStatus.h"
 #include "Marshal.h"
 
-#include <algorithm>
-#include <atomic>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,13 +11,12 @@
 namespace CmpiWrap {
 namespace {
 
-std::atomic<bool> upCallsRefused = false;
-
-/// The threads that are in a round. Not thread_local: a plug-in is loaded with dlopen, and LeakSanitizer cannot walk
-/// the thread-local storage of such a library.
+/// The contexts that exist, and the one whose round each thread is in. Not thread_local: a plug-in is loaded with
+/// dlopen, and LeakSanitizer cannot walk the thread-local storage of such a library.
 struct Rounds {
     std::mutex mutex;
-    std::vector<std::thread::id> threads;
+    std::vector<CmpiThreadContext*> contexts;
+    std::map<std::thread::id, const CmpiThreadContext*> running;
 };
 
 Rounds& rounds() {
@@ -26,23 +24,18 @@ Rounds& rounds() {
     return theRounds;
 }
 
-bool inRound() {
-    const std::scoped_lock lock(rounds().mutex);
-    return std::ranges::find(rounds().threads, std::this_thread::get_id()) != rounds().threads.end();
-}
-
-/// Marks this thread as in a round while it lasts.
+/// Marks this thread as in a round of that context while it lasts.
 class RoundMark {
 public:
-    RoundMark() {
+    explicit RoundMark(const CmpiThreadContext& context) {
         const std::scoped_lock lock(rounds().mutex);
-        rounds().threads.push_back(std::this_thread::get_id());
+        rounds().running.insert_or_assign(std::this_thread::get_id(), &context);
     }
     RoundMark(const RoundMark&) = delete;
     RoundMark& operator=(const RoundMark&) = delete;
     ~RoundMark() {
         const std::scoped_lock lock(rounds().mutex);
-        std::erase(rounds().threads, std::this_thread::get_id());
+        rounds().running.erase(std::this_thread::get_id());
     }
 };
 
@@ -53,9 +46,15 @@ CmpiThreadContext::CmpiThreadContext(const CmpiBroker& broker, const CmpiContext
     if (!_context) {
         throw CmpiStatus(CMPI_RC_ERR_FAILED, "prepareAttachThread failed");
     }
+    const std::scoped_lock lock(rounds().mutex);
+    rounds().contexts.push_back(this);
 }
 
 CmpiThreadContext::~CmpiThreadContext() {
+    {
+        const std::scoped_lock lock(rounds().mutex);
+        std::erase(rounds().contexts, this);
+    }
     // Detaching is the only way to give a prepared context back.
     if (_attached || _broker->bft->attachThread(_broker, _context).rc == CMPI_RC_OK) {
         _broker->bft->detachThread(_broker, _context);
@@ -67,7 +66,7 @@ void CmpiThreadContext::runAttached(const std::function<void(const CmpiContext&)
     CMPIStatus ignored{CMPI_RC_OK, nullptr};
     const CMPIGcStat* mark = _broker->mft ? _broker->mft->mark(_broker, &ignored) : nullptr;
     try {
-        const RoundMark marked;
+        const RoundMark marked(*this);
         work(CmpiContext(_context));
     } catch (...) {
         endRound(mark);
@@ -77,15 +76,16 @@ void CmpiThreadContext::runAttached(const std::function<void(const CmpiContext&)
 }
 
 void CmpiThreadContext::refuseUpCalls() noexcept {
-    upCallsRefused = true;
-}
-
-void CmpiThreadContext::allowUpCalls() noexcept {
-    upCallsRefused = false;
+    const std::scoped_lock lock(rounds().mutex);
+    for (CmpiThreadContext* context : rounds().contexts) {
+        context->_refused = true;
+    }
 }
 
 void CmpiThreadContext::checkUpCall() {
-    if (upCallsRefused && inRound()) {
+    const std::scoped_lock lock(rounds().mutex);
+    const auto found = rounds().running.find(std::this_thread::get_id());
+    if (found != rounds().running.end() && found->second->_refused) {
         throw CmpiStatus(CMPI_RC_ERR_FAILED, "the object manager is stopping");
     }
 }

@@ -21,12 +21,11 @@ public:
     /// Runs one round. After an exception, the work's or the broker's, the next round can still be run.
     void runAttached(const std::function<void(const CmpiContext&)>& work);
 
-    /// From a terminating cleanup on, the up-calls of every round fail at once: a stopping manager may never answer
-    /// them, and would tear the broker down under a thread that waits for one.
+    /// From a terminating cleanup on, the up-calls of every round of each context that exists fail at once: a
+    /// stopping manager may never answer them, and would tear the broker down under a thread that waits for one.
+    /// Contexts made later, by a provider that is initialised again, are not refused.
     static void refuseUpCalls() noexcept;
-    /// When the plug-in is initialised again.
-    static void allowUpCalls() noexcept;
-    /// Throws for an up-call from a round while they are refused. Every up-call of the wrapper asks this first.
+    /// Throws for an up-call from a round of a refused context. Every up-call of the wrapper asks this first.
     static void checkUpCall();
 
 private:
@@ -36,6 +35,8 @@ private:
     const CMPIBroker* _broker;
     const CMPIContext* _context;
     bool _attached = false;
+    /// Guarded by the registry of contexts.
+    bool _refused = false;
 };
 
 } // namespace CmpiWrap

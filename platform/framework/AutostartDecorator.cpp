@@ -4,6 +4,8 @@
 #include "Settings.h"
 #include "VKRUtil.h"
 
+#include <memory>
+
 namespace VKR {
 namespace {
 
@@ -17,16 +19,20 @@ public:
 AutostartDecorator::AutostartDecorator(const CmpiBroker& broker, const Logger& logger,
                                        std::unique_ptr<CmpiManagedInstance> autoStart, ProviderFactory makeNext)
     : ProviderDecorator(broker, logger, makeNext), _served(logger),
-      _autoStart(_served.createInstance(std::move(autoStart))), _peers(logger, _autoStart.getClassName()),
-      _timer(logger, [this](const CmpiContext& context) { timerRun(context); }) {}
+      _autoStart(_served.createInstance(std::move(autoStart))), _timer(logger, [this] {
+          auto peers = std::make_shared<PeerProviders>(this->logger(), _autoStart.getClassName());
+          return [this, peers](const CmpiContext& context) { timerRun(context, *peers); };
+      }) {}
 
 void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext& context) {
     ProviderDecorator::initialize(broker, context);
-    {
-        const std::scoped_lock lock(_cleanupMutex);
-        _cleanedUp = false;
+
+    const std::scoped_lock lock(_stateMutex);
+    // The run that a cleanup is waiting for may itself have caused this call: the timer stays off until the next one.
+    if (_cleaning) {
+        return;
     }
-    CmpiWrap::CmpiThreadContext::allowUpCalls();
+    _cleanedUp = false;
     if (!Settings::workerTimer()) {
         return;
     }
@@ -41,15 +47,23 @@ CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating)
     if (!terminating) {
         return CMPI_RC_DO_NOT_UNLOAD;
     }
-    const std::scoped_lock lock(_cleanupMutex);
-    if (std::exchange(_cleanedUp, true)) {
-        return CMPI_RC_OK;
+    const std::scoped_lock oneCleanup(_cleanupMutex);
+    {
+        const std::scoped_lock lock(_stateMutex);
+        if (_cleanedUp) {
+            return CMPI_RC_OK;
+        }
+        _cleaning = true;
     }
     // First, so that a run under way ends at its next up-call instead of waiting for a manager that may never answer.
     CmpiWrap::CmpiThreadContext::refuseUpCalls();
     _timer.stop();
     const CMPIrc answer = ProviderDecorator::cleanup(context, terminating);
     IndicationGate::reset();
+
+    const std::scoped_lock lock(_stateMutex);
+    _cleaning = false;
+    _cleanedUp = true;
     return answer;
 }
 
@@ -99,10 +113,10 @@ void AutostartDecorator::invokeMethod(const CmpiContext& context, const CmpiObje
     }
 }
 
-void AutostartDecorator::timerRun(const CmpiContext& context) {
+void AutostartDecorator::timerRun(const CmpiContext& context, PeerProviders& peers) {
     // Before the peers: loading them can take as long as the manager's start.
     const IndicationGate::Run run;
-    _peers.load(context);
+    peers.load(context);
     // Not through the broker: SFCB deadlocks when a method that it was asked to invoke calls it in turn.
     IgnoredResult result;
     work(context, _autoStart.getPath(), {}, result, run);

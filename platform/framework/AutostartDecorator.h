@@ -42,8 +42,8 @@ public:
 
 private:
     bool isAutoStartClass(const CmpiObjectPath& path) const;
-    /// A run of the timer.
-    void timerRun(const CmpiContext& context);
+    /// A run of the timer; each timer thread has peers of its own, since one that a cleanup left may still run.
+    void timerRun(const CmpiContext& context, PeerProviders& peers);
     /// One run of the worker, after what was held; the caller has begun an IndicationGate::Run.
     void work(const CmpiContext& context, const CmpiObjectPath& path, const CmpiArgs& args, CmpiMethodResult& result,
               const IndicationGate::Run& run);
@@ -51,12 +51,13 @@ private:
     CmpiManagedInstanceCollection _served;
     const CmpiManagedInstance& _autoStart;
     std::mutex _workMutex;
-    /// Only the timer's thread uses it.
-    PeerProviders _peers;
     WorkerTimer _timer;
 
     /// Held through the terminating cleanup, so that a second one does not return before the first is done.
     std::mutex _cleanupMutex;
+    /// Guards the two below, and the start of the timer, so that no timer starts once a cleanup has begun.
+    std::mutex _stateMutex;
+    bool _cleaning = false;
     bool _cleanedUp = false;
 };
 

@@ -181,8 +181,8 @@ bool deliverNow(const Logger& logger, const CmpiContext& context, const std::str
     try {
         CmpiWrap::CmpiMBService(VKRUtil::getBroker()).deliverIndication(context, nameSpace, indication);
         return true;
-    } catch (const CmpiStatus& status) {
-        logger.error("indication send failure: %s", status.str().c_str());
+    } catch (...) {
+        logger.error("indication send failure: %s", CmpiWrap::currentExceptionStatus().str().c_str());
         return false;
     }
 }

@@ -6,7 +6,8 @@
 
 namespace VKR {
 
-WorkerTimer::WorkerTimer(Logger logger, Round round) : _logger(std::move(logger)), _round(std::move(round)) {}
+WorkerTimer::WorkerTimer(Logger logger, RoundFactory makeRound)
+    : _logger(std::move(logger)), _makeRound(std::move(makeRound)) {}
 
 WorkerTimer::~WorkerTimer() {
     stop();
@@ -21,19 +22,20 @@ void WorkerTimer::start(const CmpiBroker& broker, const CmpiContext& context, Sc
     std::promise<void> ended;
     _thread.ended = ended.get_future();
     _thread.thread = std::thread(
-        [this, schedule, generation = ++_generation](std::unique_ptr<CmpiWrap::CmpiThreadContext> attached,
-                                                     std::promise<void> done) {
-            run(*attached, schedule, generation);
+        [this, round = _makeRound(), schedule,
+         generation = ++_generation](std::unique_ptr<CmpiWrap::CmpiThreadContext> attached, std::promise<void> done) {
+            run(*attached, round, schedule, generation);
             attached.reset();
             done.set_value();
         },
         std::move(threadContext), std::move(ended));
 }
 
-void WorkerTimer::run(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule, unsigned generation) {
+void WorkerTimer::run(CmpiWrap::CmpiThreadContext& threadContext, const Round& round, Schedule schedule,
+                      unsigned generation) {
     for (auto pause = schedule.stagger; sleepFor(pause, generation); pause = schedule.interval) {
         try {
-            threadContext.runAttached(_round);
+            threadContext.runAttached(round);
         } catch (...) {
             _logger.error("PerformWork failed: %s", CmpiWrap::currentExceptionStatus().str().c_str());
         }

@@ -21,11 +21,13 @@ public:
         std::chrono::milliseconds interval;
     };
     using Round = std::function<void(const CmpiContext&)>;
+    /// Made anew for each thread, so that what a round keeps belongs to its thread.
+    using RoundFactory = std::function<Round()>;
 
     /// How long stop() waits for a round: long enough for one whose up-calls fail at once.
     static constexpr std::chrono::seconds kStopWait{1};
 
-    WorkerTimer(Logger logger, Round round);
+    WorkerTimer(Logger logger, RoundFactory makeRound);
     WorkerTimer(const WorkerTimer&) = delete;
     WorkerTimer& operator=(const WorkerTimer&) = delete;
     ~WorkerTimer();
@@ -43,12 +45,12 @@ private:
         std::future<void> ended;
     };
 
-    void run(CmpiWrap::CmpiThreadContext& threadContext, Schedule schedule, unsigned generation);
+    void run(CmpiWrap::CmpiThreadContext& threadContext, const Round& round, Schedule schedule, unsigned generation);
     /// False when that thread has been stopped meanwhile.
     bool sleepFor(std::chrono::milliseconds duration, unsigned generation);
 
     Logger _logger;
-    Round _round;
+    RoundFactory _makeRound;
     std::mutex _mutex;
     std::condition_variable _wake;
     /// Each thread has a number, and runs while it is the latest.

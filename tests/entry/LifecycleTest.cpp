@@ -169,6 +169,44 @@ TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunRea
     EXPECT_THAT(log.contents(), HasSubstr("the worker is still waiting for the object manager"));
 }
 
+TEST_F(Lifecycle, ARunLeftByACleanupStaysRefusedWhenTheProviderIsLoadedAgain) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    setenv("LAB_ENDLESS_RUN", "1", 1);
+    const StderrFile log;
+    static auto& stopping = *new TestBroker;
+    static auto& next = *new TestBroker;
+    stopping.holdsDeliveries = true;
+    auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", stopping);
+    Call::check(mi->ft->enableIndications(mi, Call().context()));
+    ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
+    EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
+
+    // Loaded again while the left run still waits: its next up-calls would reach the new broker.
+    mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", next);
+    stopping.holdsDeliveries = false;
+    EXPECT_TRUE(waitFor([&] { return log.contents().find("the object manager is stopping") != std::string::npos; }));
+    EXPECT_EQ(stopping.indications, 1);
+    EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
+}
+
+TEST_F(Lifecycle, AProviderLoadedAgainAfterACleanupBringsUpThePeersAgain) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    static auto& broker = *new TestBroker;
+    std::atomic<int> asked = 0;
+    broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
+        if (request.path.className == "VKR_AutoStartMP") {
+            ++asked;
+        }
+    };
+    auto* mi = create<CMPIMethodMI>("_Generic_Create_MethodMI", "lab", broker);
+    ASSERT_TRUE(waitFor([&] { return asked == 1; }));
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+    // As a manager that stopped it and loads it again, while its library stayed.
+    mi = create<CMPIMethodMI>("_Generic_Create_MethodMI", "lab", broker);
+    EXPECT_TRUE(waitFor([&] { return asked == 2; }));
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
+}
+
 TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     static auto& broker = *new TestBroker;

@@ -38,7 +38,8 @@ public:
 
     // These reach every provider even when one fails, and then throw the first failure.
 
-    /// Activates a filter on each provider, then enables its indications, and returns once the providers deliver.
+    /// Activates a filter on each provider, then enables its indications, and returns once the manager has been quiet
+    /// as long as the providers wait for before they deliver: a run that begins from then on delivers.
     void subscribe();
     /// As an object manager that starts with a saved subscription does first; enableIndications() comes later.
     void activateFilters();
