@@ -85,12 +85,7 @@ void AlertSender::deliver(const CmpiContext& context, const CmpiInstance& indica
 }
 
 void AlertSender::deliverAtStop(const CmpiContext& context, const CmpiInstance& indication) const {
-    std::string what = indication.getClassName().str();
-    try {
-        what += " event " + indication.getProperty("EventID").str();
-    } catch (const CmpiStatus&) {
-        // Named by its class alone.
-    }
+    const std::string what = IndicationGate::describe(indication);
     if (!context.hasEntries()) {
         // SFCB's broker crashes on such a context, and a stopping manager may never answer the delivery.
         _logger.info("%s not sent: the object manager is stopping", what.c_str());

@@ -54,16 +54,6 @@ const Run* currentRun() {
     return found == gate().runs.end() ? nullptr : found->second;
 }
 
-std::string describe(const CmpiInstance& indication) {
-    std::string text = indication.getClassName().str();
-    try {
-        text += " event " + indication.getProperty("EventID").str();
-    } catch (const CmpiStatus&) {
-        // An indication without an event id is named by its class alone.
-    }
-    return text;
-}
-
 void tell(const DeliveryOutcome& outcome, bool delivered) {
     if (outcome) {
         outcome(delivered);
@@ -82,6 +72,11 @@ void signal() {
         gate().phase = Phase::Holding;
         gate().lastSignal = Clock::now();
     }
+}
+
+/// Takes what is held, if the gate is open. The caller holds the mutex.
+std::vector<Held> takeHeldIfOpen() {
+    return gate().phase == Phase::Open ? std::exchange(gate().held, {}) : std::vector<Held>{};
 }
 
 void closeGate(const char* why) {
@@ -147,8 +142,7 @@ void Run::releaseHeld(const CmpiContext& context) const {
         return;
     }
     std::unique_lock lock(gate().mutex);
-    const std::vector<Held> released =
-        gate().phase == Phase::Open ? std::exchange(gate().held, {}) : std::vector<Held>{};
+    const std::vector<Held> released = takeHeldIfOpen();
     lock.unlock();
     deliverAll(context, released);
 }
@@ -161,8 +155,7 @@ void deliver(const Logger& logger, const CmpiContext& context, const std::string
     const bool hold = phase == Phase::Holding || (phase == Phase::Open && run && !run->mayDeliver());
     if (!hold) {
         // What an earlier run held goes first, so that the order stays; but only from a run that may deliver.
-        const bool releases = phase == Phase::Open && run;
-        const std::vector<Held> released = releases ? std::exchange(gate().held, {}) : std::vector<Held>{};
+        const std::vector<Held> released = run ? takeHeldIfOpen() : std::vector<Held>{};
         lock.unlock();
         deliverAll(context, released);
         tell(outcome, deliverNow(logger, context, nameSpace, indication));
@@ -174,6 +167,16 @@ void deliver(const Logger& logger, const CmpiContext& context, const std::string
                     describe(indication).c_str(), kMostHeld);
         tell(outcome, false);
     }
+}
+
+std::string describe(const CmpiInstance& indication) {
+    std::string text = indication.getClassName().str();
+    try {
+        text += " event " + indication.getProperty("EventID").str();
+    } catch (const CmpiStatus&) {
+        // An indication without an event id is named by its class alone.
+    }
+    return text;
 }
 
 bool deliverNow(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,

@@ -60,6 +60,9 @@ private:
 void deliver(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
              const CmpiInstance& indication, const DeliveryOutcome& outcome = {});
 
+/// Its class and event, for the log.
+std::string describe(const CmpiInstance& indication);
+
 /// Delivers at once, on this thread, and says whether that succeeded. A failure is logged.
 bool deliverNow(const Logger& logger, const CmpiContext& context, const std::string& nameSpace,
                 const CmpiInstance& indication);

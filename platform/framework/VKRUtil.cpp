@@ -98,9 +98,12 @@ void postStatus(const Logger& logger, const CmpiContext& context, const CmpiInst
     const CmpiName& className = instance.getClassName();
     try {
         const CmpiData status = instance.getProperty("GroupOperationalStatus").asArray().getElementAt(0);
-        if (const std::scoped_lock lock(posted().mutex);
-            posted().statuses.contains(className.str()) && posted().statuses.at(className.str()) == status.str()) {
-            return;
+        {
+            const std::scoped_lock lock(posted().mutex);
+            const auto last = posted().statuses.find(className.str());
+            if (last != posted().statuses.end() && last->second == status.str()) {
+                return;
+            }
         }
         CmpiArgs args;
         args.addArg("ClassName", className.str());
