@@ -1,4 +1,5 @@
-// How a plug-in's provider is built: LoggedProvider, AutostartDecorator, PerfmonDecorator if switched on, the provider.
+// How a plug-in's provider is built: LoggedProvider, AutostartDecorator, the plug-in's own link if it has one,
+// PerfmonDecorator if switched on, the provider.
 #pragma once
 
 #include "AutoStart.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace VKR {
 
@@ -15,7 +17,10 @@ namespace VKR {
 /// Null means that the name is not the plug-in's.
 std::unique_ptr<Provider> createProvider(const CmpiBroker& broker, const std::string& name);
 
-template <class ProviderClass, class AutoStartClass>
+/// Stands for a link that a plug-in does not have.
+struct NoLink {};
+
+template <class ProviderClass, class AutoStartClass, class OwnLink = NoLink>
 class ProviderChain {
 public:
     static std::unique_ptr<Provider> createProvider(const CmpiBroker& broker, const std::string& name) {
@@ -27,9 +32,17 @@ public:
 
 private:
     static std::unique_ptr<Provider> createAutostartDecorator(const CmpiBroker& broker, const Logger& logger) {
+        return std::make_unique<AutostartDecorator>(
+            broker, logger, std::make_unique<AutoStartClass>(logger, kNameSpace), createOwnLink);
+    }
+
+    static std::unique_ptr<Provider> createOwnLink(const CmpiBroker& broker, const Logger& logger) {
         const ProviderFactory makeNext = VKRUtil::PerfmonEnabled() ? createPerfmonDecorator : createProviderInstance;
-        return std::make_unique<AutostartDecorator>(broker, logger,
-                                                    std::make_unique<AutoStartClass>(logger, kNameSpace), makeNext);
+        if constexpr (std::is_same_v<OwnLink, NoLink>) {
+            return makeNext(broker, logger);
+        } else {
+            return std::make_unique<OwnLink>(broker, logger, makeNext);
+        }
     }
 
     static std::unique_ptr<Provider> createPerfmonDecorator(const CmpiBroker& broker, const Logger& logger) {

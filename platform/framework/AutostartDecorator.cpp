@@ -74,7 +74,6 @@ bool AutostartDecorator::isAutoStartClass(const CmpiObjectPath& path) const {
 void AutostartDecorator::enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
                                            CmpiObjectPathResult& result) {
     if (isAutoStartClass(classPath)) {
-        VKRUtil::statusWantedAgain();
         _served.enumInstanceNames(result, classPath);
     } else {
         ProviderDecorator::enumInstanceNames(context, classPath, result);
@@ -84,7 +83,6 @@ void AutostartDecorator::enumInstanceNames(const CmpiContext& context, const Cmp
 void AutostartDecorator::enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
                                        CmpiInstanceResult& result) {
     if (isAutoStartClass(classPath)) {
-        VKRUtil::statusWantedAgain();
         _served.enumInstances(result, classPath);
     } else {
         ProviderDecorator::enumInstances(context, classPath, result);
@@ -97,7 +95,6 @@ void AutostartDecorator::getInstance(const CmpiContext& context, const CmpiObjec
         ProviderDecorator::getInstance(context, path, result);
         return;
     }
-    VKRUtil::statusWantedAgain();
     if (!_served.getInstance(result, path)) {
         throw CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
     }

@@ -1,13 +1,11 @@
 #include "VKRUtil.h"
 
-#include "CmpiMBService.h"
 #include "Settings.h"
+#include "StatusBoard.h"
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <map>
-#include <mutex>
 #include <sys/utsname.h>
 #include <vector>
 
@@ -15,17 +13,6 @@ namespace VKR::VKRUtil {
 namespace {
 
 std::atomic<const CMPIBroker*> pluginBroker = nullptr;
-
-/// The status of each class that last reached the computer system.
-struct Posted {
-    std::mutex mutex;
-    std::map<std::string, std::string> statuses;
-};
-
-Posted& posted() {
-    static auto& thePosted = *new Posted;
-    return thePosted;
-}
 
 std::vector<std::string_view> versionFields(std::string_view version) {
     std::vector<std::string_view> fields;
@@ -94,36 +81,19 @@ bool TestIndicationsEnabled() {
     return Settings::testIndications();
 }
 
-void postStatus(const Logger& logger, const CmpiContext& context, const CmpiInstance& instance) {
+void postStatus(const Logger& logger, const CmpiContext& /*context*/, const CmpiInstance& instance) {
     const CmpiName& className = instance.getClassName();
     try {
-        const CmpiData status = instance.getProperty("GroupOperationalStatus").asArray().getElementAt(0);
-        {
-            const std::scoped_lock lock(posted().mutex);
-            const auto last = posted().statuses.find(className.str());
-            if (last != posted().statuses.end() && last->second == status.str()) {
-                return;
-            }
+        const auto status =
+            instance.getProperty("GroupOperationalStatus").asArray().getElementAt(0).as<std::uint16_t>();
+        if (StatusBoard::post({className.str(), status})) {
+            logger.info("Posted the status %u of %s", unsigned{status}, className.c_str());
         }
-        CmpiArgs args;
-        args.addArg("ClassName", className.str());
-        args.addArg("Status", status);
-        const CmpiData result =
-            CmpiWrap::CmpiMBService(getBroker()).invokeMethod(context, getComputerSystemPath(), "PostStatus", args);
-        if (!result.isNull() && result.str() != "0") {
-            logger.error("postStatus of %s failed: PostStatus returned %s", className.c_str(), result.str().c_str());
-            return;
-        }
-        const std::scoped_lock lock(posted().mutex);
-        posted().statuses.insert_or_assign(className.str(), status.str());
     } catch (const CmpiStatus& status) {
         logger.error("postStatus of %s failed: %s", className.c_str(), status.str().c_str());
+    } catch (const std::exception& error) {
+        logger.error("postStatus of %s failed: %s", className.c_str(), error.what());
     }
-}
-
-void statusWantedAgain() {
-    const std::scoped_lock lock(posted().mutex);
-    posted().statuses.clear();
 }
 
 HealthState opstatusToHealthState(operationalStatus status) {

@@ -38,12 +38,9 @@ bool PerfmonEnabled();
 bool HeartBeatIndicationsEnabled();
 bool TestIndicationsEnabled();
 
-/// Reports the instance's class and first GroupOperationalStatus to the computer system, and logs a failure. This calls
-/// another provider: hold no lock. A status that already reached it is not sent again, until statusWantedAgain(): an
-/// up-call that falls into the object manager's stop may never be answered, so the workers make none without need.
+/// Leaves the instance's class and first GroupOperationalStatus on the status board, whence the base server takes it
+/// for the computer system, and logs a failure. No call goes into the object manager, which may be stopping.
 void postStatus(const Logger& logger, const CmpiContext& context, const CmpiInstance& instance);
-/// The base server may have started anew, without the statuses: the next postStatus of each class sends its status.
-void statusWantedAgain();
 
 HealthState opstatusToHealthState(operationalStatus status);
 

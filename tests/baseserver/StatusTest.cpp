@@ -1,6 +1,9 @@
 // PostStatus, and the consolidated status that follows from it.
 #include "BaseServerFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace VkrTest {
 namespace {
 
@@ -28,41 +31,84 @@ TEST(ConsolidatedStatus, ListsTheLastStatusOfEachClassUnderItsOwnName) {
     EXPECT_THAT(host.log(), HasSubstr("Group status now (" + kProcessors + ", 2) (" + kStorage + ", 3) \n"));
 }
 
-// A stop can fall into any up-call, and a stopping manager may never answer it: so the workers make none without need.
-TEST(StatusPosting, AWorkerPostsOnlyAChangedStatusOrOneThatANewlyStartedPlugInAsksFor) {
+int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A stop can fall into any up-call, and a stopping manager may never answer it, or crash on it: so the statuses go to
+// the base server through the state directory, and each only when it has changed.
+TEST(StatusPosting, AWorkerLeavesOnlyAChangedStatusAndNeedsNoUpCallForIt) {
     Machine machine = Machine::bare();
     machine.addController().addEnclosure(1).addDrives(2);
     Host host(machine, verbose());
-    const auto posts = [&host](const std::string& className) {
-        const std::string log = host.log();
-        const std::string line = "Received status update from " + className + " -> ";
-        int count = 0;
-        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) {
-            ++count;
-        }
-        return count;
+    const auto taken = [&host](const std::string& className) {
+        return countOf(host.log(), "Received status update from " + className + " -> ");
     };
 
     host.work();
     host.work();
     host.work();
-    EXPECT_EQ(posts(kStorage), 1);
-    EXPECT_EQ(posts(kProcessors), 1);
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {2, 2, 2}}}));
+    EXPECT_EQ(countOf(host.log(), "Posted the status 2 of " + kStorage + "\n"), 1);
+    EXPECT_EQ(taken(kStorage), 1);
+    EXPECT_EQ(taken(kProcessors), 1);
 
     machine.controller().setDrive(1, {{"Status", 3}});
     host.save(machine);
     host.work();
     host.work();
-    EXPECT_EQ(posts(kStorage), 2);
-    EXPECT_EQ(posts(kProcessors), 1);
-    EXPECT_THAT(host.log(), HasSubstr("Received status update from " + kStorage + " -> 3\n"));
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {3, 2, 3}}}));
+    EXPECT_EQ(taken(kStorage), 2);
+    EXPECT_EQ(taken(kProcessors), 1);
+    EXPECT_THAT(host.log(), Not(HasSubstr("invokeMethod(PostStatus)")));
+}
 
-    // As the base server's first run does, which may come from a base server that has started anew.
-    host.ein("VKR_AutoStartVorplexArray");
+// The process that left a status may have ended with the object manager's last run, and the hardware changed since.
+TEST(StatusPosting, ABaseServerThatStartsAnewTakesOnlyTheStatusesOfPostersThatStillRun) {
+    Machine machine = Machine::bare();
+    machine.addController().addEnclosure(1).addDrives(2);
+    machine.controller().setDrive(1, {{"Status", 3}});
+    Host host(machine);
     host.work();
+    ASSERT_THAT(host.gi(kSystem),
+                HasValues({{"OperationalStatus", {3, 2, 3}},
+                           {"OperationalStatusClassNames", {"VKR_ComputerSystem", kProcessors, kStorage}}}));
+
+    host.restart();
+    EXPECT_THAT(host.gi(kSystem),
+                HasValues({{"OperationalStatus", {2}}, {"OperationalStatusClassNames", {"VKR_ComputerSystem"}}}));
     host.work();
-    EXPECT_EQ(posts(kStorage), 3);
-    EXPECT_EQ(posts(kProcessors), 1);
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {3, 2, 3}}}));
+}
+
+TEST(StatusPosting, ABoardEntryThatIsNoStatusIsLoggedOnceAndShowsNothing) {
+    Sandbox sandbox(Machine::bare(), verbose());
+    std::filesystem::create_directories(sandbox.stateDirectory() / "status");
+    const struct {
+        const char* entry;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"VKR_MPCollection", "class=VKR_MPCollection\nstatus=70000\npid=1\nstarted=\n", "it is no status"},
+        {"VKR_Scrap", "status=6\n", "it is no status"},
+        {kStorage.c_str(), "class=VKR_MPCollection\nstatus=6\npid=1\nstarted=\n",
+         "it holds the status of VKR_MPCollection"},
+    };
+    for (const auto& [entry, text, why] : cases) {
+        std::ofstream(sandbox.stateDirectory() / "status" / entry) << text;
+    }
+    Host host(std::move(sandbox));
+    host.gi(kSystem);
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatusClassNames", {"VKR_ComputerSystem"}}}));
+    for (const auto& [entry, text, why] : cases) {
+        EXPECT_EQ(
+            countOf(host.log(), std::string("The status board's entry ") + entry + " is not taken: " + why + "\n"), 1)
+            << entry;
+    }
 }
 
 TEST(ConsolidatedStatus, IsTheFoldedWorst) {

@@ -67,7 +67,8 @@ TEST(PeerLoadingConcurrency, AFailureAtStartShowsInTheComputerSystemWithoutARequ
     expectEveryStatusOnceTheFirstIsAskedFor("VKR_ComputerSystem");
 }
 
-// The storage plug-in asks for no other: its first post brings up the base server, which brings up the third.
+// The storage plug-in asks for no other, and posts without a call: the base server takes its status once a request
+// for the computer system brings it up, and brings up the third.
 TEST(PeerLoadingConcurrency, AStartWithARequestToTheStoragePlugInEndsWithEveryStatusShown) {
     expectEveryStatusOnceTheFirstIsAskedFor("VKR_VXDiskDrive");
 }

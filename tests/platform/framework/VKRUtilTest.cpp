@@ -1,10 +1,7 @@
 #include "VKRUtil.h"
 #include "Properties.h"
-#include "TestBroker.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace VKR {
 namespace {
@@ -20,20 +17,6 @@ TEST(UpdateWorst, RanksStatusesBySeverityNotByNumber) {
     const operationalStatus vendors = opstatusFromUint16(0x8000);
     EXPECT_EQ(updateWorst(operationalStatus::OK, vendors), vendors);
     EXPECT_EQ(updateWorst(vendors, operationalStatus::Degraded), operationalStatus::Degraded);
-}
-
-TEST(PostingAStatus, IsOnlyLoggedWhenThereIsNoBaseServer) {
-    setenv("VKR_LOG", "stderr", 1);
-    const TestBroker broker;
-    const VkrHost::Call call;
-    VKRUtil::setBroker(CmpiBroker(broker.handle()));
-    CmpiInstance collection = makeCmpiInstance({kNameSpace, "Lab_Collection"});
-    collection.addProperty("GroupOperationalStatus", makeUint16Array({6}));
-
-    testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(VKRUtil::postStatus(Logger("test"), CmpiContext(call.context()), collection));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::HasSubstr("postStatus of Lab_Collection failed: CMPI status 5"));
 }
 
 TEST(Version, GivesTheNumbersThatAValidTextHas) {

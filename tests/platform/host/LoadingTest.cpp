@@ -35,9 +35,12 @@ TEST(Loading, AProviderStartsAtTheFirstRequestThatReachesIt) {
 
 TEST(Loading, AnUpCallStartsTheProviderThatItNeeds) {
     Host host(Machine::example(), verbose());
-    host.cm(kStoragePath, "PerformWork");
-    EXPECT_THAT(loaded(host), ElementsAre("VKRBaseServer", "VKRVorplexArray"));
-    EXPECT_THAT(host.log(), HasSubstr("VKRBaseServer: Received status update from VKR_VXStorageSpecificCollection"));
+    const std::string collection = host.ein("VKR_VXStorageSpecificCollection").at(0);
+    ASSERT_THAT(loaded(host), ElementsAre("VKRVorplexArray"));
+    // The computer system at the association's other end is the base server's, which the storage plug-in asks for.
+    EXPECT_THAT(only(host.ai(collection, {"--assoc-class", "VKR_VXStorageGroupHostedCollection"})),
+                HasValues({{"CreationClassName", "VKR_ComputerSystem"}}));
+    EXPECT_THAT(loaded(host), testing::Contains("VKRBaseServer"));
 }
 
 } // namespace

@@ -1,0 +1,184 @@
+#include "StatusBoard.h"
+
+#include "Settings.h"
+#include "StateFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace VKR::StatusBoard {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path boardDirectory() {
+    return Settings::stateDirectory() / "status";
+}
+
+/// With room for the suffixes that StateFile adds, within a file name's 255 bytes.
+constexpr std::size_t kLongestName = 200;
+
+/// Also keeps the name a plain file name in the board.
+bool isCimName(std::string_view name) {
+    return !name.empty() && name.size() <= kLongestName && std::ranges::all_of(name, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+template <class Number>
+std::optional<Number> number(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// When the process began, in clock ticks since the boot: with the pid, a name that a later process cannot take.
+std::optional<std::uint64_t> startTime(const std::string& pid) {
+    std::ifstream file("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(file, line)) {
+        return std::nullopt;
+    }
+    // The command name before it may hold spaces and parentheses: count from the last one.
+    const std::size_t afterName = line.rfind(')');
+    if (afterName == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream fields(line.substr(afterName + 1));
+    std::string field;
+    constexpr int kStartTimeField = 22;
+    constexpr int kFirstFieldAfterName = 3;
+    for (int at = kFirstFieldAfterName; at <= kStartTimeField; ++at) {
+        if (!(fields >> field)) {
+            return std::nullopt;
+        }
+    }
+    return number<std::uint64_t>(field);
+}
+
+struct Poster {
+    std::string pid;
+    std::string started;
+
+    static Poster self() {
+        const std::string pid = std::to_string(::getpid());
+        const std::optional<std::uint64_t> started = startTime(pid);
+        return {pid, started ? std::to_string(*started) : ""};
+    }
+
+    bool runs() const {
+        const std::optional<pid_t> id = number<pid_t>(pid);
+        if (!id || *id <= 0) {
+            return false;
+        }
+        if (started.empty()) {
+            // Its start was not known: the pid is all there is to go by.
+            return ::kill(*id, 0) == 0 || errno == EPERM;
+        }
+        return startTime(pid) == number<std::uint64_t>(started);
+    }
+};
+
+std::string toText(const Posted& posted, const Poster& poster) {
+    return "class=" + posted.className + "\nstatus=" + std::to_string(posted.status) + "\npid=" + poster.pid +
+           "\nstarted=" + poster.started + "\n";
+}
+
+struct Entry {
+    Posted posted;
+    Poster poster;
+};
+
+std::optional<Entry> parse(std::string_view text) {
+    std::optional<std::string_view> fields[4];
+    constexpr std::string_view kNames[4] = {"class", "status", "pid", "started"};
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        const std::size_t equals = line.find('=');
+        const auto* name = std::ranges::find(kNames, line.substr(0, equals));
+        if (equals == std::string_view::npos || name == std::end(kNames) || fields[name - kNames]) {
+            return std::nullopt;
+        }
+        fields[name - kNames] = line.substr(equals + 1);
+    }
+    if (!std::ranges::all_of(fields, [](const auto& field) { return field.has_value(); })) {
+        return std::nullopt;
+    }
+    const std::optional<std::uint16_t> status = number<std::uint16_t>(*fields[1]);
+    if (!isCimName(*fields[0]) || !status) {
+        return std::nullopt;
+    }
+    return Entry{{std::string(*fields[0]), *status}, {std::string(*fields[2]), std::string(*fields[3])}};
+}
+
+} // namespace
+
+bool post(const Posted& posted) {
+    if (!isCimName(posted.className)) {
+        throw std::invalid_argument("\"" + posted.className + "\" is no class name");
+    }
+    const StateFile file(boardDirectory() / posted.className, StateFile::Access::Write);
+    const std::string text = toText(posted, Poster::self());
+    if (file.read() == text) {
+        return false;
+    }
+    file.replace(text);
+    return true;
+}
+
+std::vector<Posted> read(const Refused& refused) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(boardDirectory(), error), end; !error && entry != end; entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        // What a writer leaves beside the file while it replaces it.
+        if (name.find('.') == std::string::npos) {
+            names.push_back(std::move(name));
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw std::system_error(error, "cannot read the directory " + boardDirectory().string());
+    }
+    std::ranges::sort(names);
+
+    std::vector<Posted> statuses;
+    for (const std::string& name : names) {
+        std::optional<std::string> text;
+        try {
+            text = StateFile(boardDirectory() / name, StateFile::Access::Read).read();
+        } catch (const std::system_error& failure) {
+            refused(name, failure.what());
+            continue;
+        }
+        if (!text) {
+            continue; // Replaced or taken away since the listing.
+        }
+        const std::optional<Entry> entry = parse(*text);
+        if (!entry) {
+            refused(name, "it is no status");
+        } else if (entry->posted.className != name) {
+            refused(name, "it holds the status of " + entry->posted.className);
+        } else if (entry->poster.runs()) {
+            statuses.push_back(entry->posted);
+        }
+    }
+    return statuses;
+}
+
+} // namespace VKR::StatusBoard
