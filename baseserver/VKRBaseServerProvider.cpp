@@ -234,8 +234,8 @@ void VKRBaseServerProvider::invokeMethod(const CmpiContext& context, const CmpiO
     }
 }
 
-/// The other providers call this through the broker, and SFCB deadlocks when such a call calls the broker in turn. So
-/// it must neither create the instances nor wait for their creation.
+/// A client may call this through the broker, and SFCB deadlocks when such a call calls the broker in turn. So it must
+/// neither create the instances nor wait for their creation.
 std::uint32_t VKRBaseServerProvider::postStatus(const CmpiArgs& args) {
     const PostedStatus posted = readPostStatusArguments(_logger, args);
     _logger.info("Received status update from %s -> %d", posted.className.c_str(), posted.status);

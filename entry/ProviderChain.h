@@ -1,5 +1,4 @@
-// How a plug-in's provider is built: LoggedProvider, AutostartDecorator, the plug-in's own link if it has one,
-// PerfmonDecorator if switched on, the provider.
+// How a plug-in's provider is built: LoggedProvider, AutostartDecorator, PerfmonDecorator if switched on, the provider.
 #pragma once
 
 #include "AutoStart.h"
@@ -9,7 +8,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 
 namespace VKR {
 
@@ -17,10 +15,7 @@ namespace VKR {
 /// Null means that the name is not the plug-in's.
 std::unique_ptr<Provider> createProvider(const CmpiBroker& broker, const std::string& name);
 
-/// Stands for a link that a plug-in does not have.
-struct NoLink {};
-
-template <class ProviderClass, class AutoStartClass, class OwnLink = NoLink>
+template <class ProviderClass, class AutoStartClass>
 class ProviderChain {
 public:
     static std::unique_ptr<Provider> createProvider(const CmpiBroker& broker, const std::string& name) {
@@ -32,17 +27,9 @@ public:
 
 private:
     static std::unique_ptr<Provider> createAutostartDecorator(const CmpiBroker& broker, const Logger& logger) {
-        return std::make_unique<AutostartDecorator>(
-            broker, logger, std::make_unique<AutoStartClass>(logger, kNameSpace), createOwnLink);
-    }
-
-    static std::unique_ptr<Provider> createOwnLink(const CmpiBroker& broker, const Logger& logger) {
         const ProviderFactory makeNext = VKRUtil::PerfmonEnabled() ? createPerfmonDecorator : createProviderInstance;
-        if constexpr (std::is_same_v<OwnLink, NoLink>) {
-            return makeNext(broker, logger);
-        } else {
-            return std::make_unique<OwnLink>(broker, logger, makeNext);
-        }
+        return std::make_unique<AutostartDecorator>(broker, logger,
+                                                    std::make_unique<AutoStartClass>(logger, kNameSpace), makeNext);
     }
 
     static std::unique_ptr<Provider> createPerfmonDecorator(const CmpiBroker& broker, const Logger& logger) {

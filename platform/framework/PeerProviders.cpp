@@ -10,7 +10,7 @@ namespace VKR {
 namespace {
 
 constexpr const char* kAutoStartClasses[] = {"VKR_AutoStartVorplexArray", "VKR_AutoStartBaseServer", "VKR_AutoStartMP"};
-/// These post their status to the base server, and so bring it up with their first run; it brings up the other one.
+/// These only post their status, which needs no other plug-in.
 constexpr const char* kPostingClasses[] = {"VKR_AutoStartVorplexArray", "VKR_AutoStartMP"};
 
 } // namespace

@@ -1,7 +1,7 @@
 // Brings up the other plug-ins. Each watches hardware that feeds the computer system's status, but an object manager
-// loads a plug-in only when something asks it for one of its classes. The two that post their status to the base server
-// ask for nothing: their first post brings it up, and it brings up the other. Every up-call at the start is one more
-// that a stop of the manager can fall into, and OpenPegasus does not survive a stop during an up-call.
+// loads a plug-in only when something asks it for one of its classes. Only the base server asks: the other two need
+// nothing from anyone, and every up-call is one more that a stop of the manager can fall into, which neither manager
+// survives.
 #pragma once
 
 #include "CmpiTypes.h"

@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -43,50 +45,72 @@ std::optional<Number> number(std::string_view text) {
     return value;
 }
 
-/// When the process began, in clock ticks since the boot: with the pid, a name that a later process cannot take.
-std::optional<std::uint64_t> startTime(const std::string& pid) {
+struct ProcessStat {
+    char state = 0;
+    /// When the process began, in clock ticks since the boot: with the pid, a name that a later process cannot take.
+    std::uint64_t startTime = 0;
+};
+
+std::optional<ProcessStat> processStat(const std::string& pid) {
     std::ifstream file("/proc/" + pid + "/stat");
     std::string line;
     if (!std::getline(file, line)) {
         return std::nullopt;
     }
-    // The command name before it may hold spaces and parentheses: count from the last one.
+    // The command name before them may hold spaces and parentheses: count from the last one.
     const std::size_t afterName = line.rfind(')');
     if (afterName == std::string::npos) {
         return std::nullopt;
     }
     std::istringstream fields(line.substr(afterName + 1));
+    ProcessStat stat;
     std::string field;
+    constexpr int kStateField = 3;
     constexpr int kStartTimeField = 22;
-    constexpr int kFirstFieldAfterName = 3;
-    for (int at = kFirstFieldAfterName; at <= kStartTimeField; ++at) {
+    for (int at = kStateField; at <= kStartTimeField; ++at) {
         if (!(fields >> field)) {
             return std::nullopt;
         }
+        if (at == kStateField) {
+            stat.state = field.front();
+        }
     }
-    return number<std::uint64_t>(field);
+    const std::optional<std::uint64_t> started = number<std::uint64_t>(field);
+    if (!started) {
+        return std::nullopt;
+    }
+    stat.startTime = *started;
+    return stat;
 }
 
 struct Poster {
     std::string pid;
+    /// Empty when it could not be known.
     std::string started;
 
     static Poster self() {
         const std::string pid = std::to_string(::getpid());
-        const std::optional<std::uint64_t> started = startTime(pid);
-        return {pid, started ? std::to_string(*started) : ""};
+        const std::optional<ProcessStat> stat = processStat(pid);
+        return {pid, stat ? std::to_string(stat->startTime) : ""};
+    }
+
+    bool isValid() const {
+        const std::optional<pid_t> id = number<pid_t>(pid);
+        return id && *id > 0 && (started.empty() || number<std::uint64_t>(started));
     }
 
     bool runs() const {
-        const std::optional<pid_t> id = number<pid_t>(pid);
-        if (!id || *id <= 0) {
+        const std::optional<ProcessStat> stat = processStat(pid);
+        if (!stat) {
+            // Gone, or hidden from this process: only a signal can tell.
+            const std::optional<pid_t> id = number<pid_t>(pid);
+            return id && (::kill(*id, 0) == 0 || errno == EPERM);
+        }
+        // A zombie has ended; only its parent has not yet taken note.
+        if (stat->state == 'Z' || stat->state == 'X') {
             return false;
         }
-        if (started.empty()) {
-            // Its start was not known: the pid is all there is to go by.
-            return ::kill(*id, 0) == 0 || errno == EPERM;
-        }
-        return startTime(pid) == number<std::uint64_t>(started);
+        return started.empty() || number<std::uint64_t>(started) == stat->startTime;
     }
 };
 
@@ -121,10 +145,40 @@ std::optional<Entry> parse(std::string_view text) {
         return std::nullopt;
     }
     const std::optional<std::uint16_t> status = number<std::uint16_t>(*fields[1]);
-    if (!isCimName(*fields[0]) || !status) {
+    Entry entry{{std::string(*fields[0]), status.value_or(0)}, {std::string(*fields[2]), std::string(*fields[3])}};
+    if (!isCimName(entry.posted.className) || !status || !entry.poster.isValid()) {
         return std::nullopt;
     }
-    return Entry{{std::string(*fields[0]), *status}, {std::string(*fields[2]), std::string(*fields[3])}};
+    return entry;
+}
+
+/// Without the lock that writers take: each entry is replaced whole, by a rename. What cannot be a status is not read.
+std::optional<std::string> readEntry(const fs::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen()) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        throw std::system_error(errno, std::generic_category(), "cannot open it");
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot look at it");
+    }
+    constexpr off_t kLongestEntry = 1024;
+    if (!S_ISREG(status.st_mode) || status.st_size > kLongestEntry) {
+        throw std::runtime_error("it is no status file");
+    }
+    std::string text(kLongestEntry + 1, '\0');
+    ssize_t count = 0;
+    do {
+        count = ::read(file.get(), text.data(), text.size());
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot read it");
+    }
+    text.resize(static_cast<std::size_t>(count));
+    return text;
 }
 
 } // namespace
@@ -146,9 +200,8 @@ std::vector<Posted> read(const Refused& refused) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(boardDirectory(), error), end; !error && entry != end; entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        // What a writer leaves beside the file while it replaces it.
-        if (name.find('.') == std::string::npos) {
+        // Any other name is not a status, such as what a writer leaves beside the file while it replaces it.
+        if (std::string name = entry->path().filename().string(); isCimName(name)) {
             names.push_back(std::move(name));
         }
     }
@@ -161,13 +214,13 @@ std::vector<Posted> read(const Refused& refused) {
     for (const std::string& name : names) {
         std::optional<std::string> text;
         try {
-            text = StateFile(boardDirectory() / name, StateFile::Access::Read).read();
-        } catch (const std::system_error& failure) {
+            text = readEntry(boardDirectory() / name);
+        } catch (const std::exception& failure) {
             refused(name, failure.what());
             continue;
         }
         if (!text) {
-            continue; // Replaced or taken away since the listing.
+            continue; // Taken away since the listing.
         }
         const std::optional<Entry> entry = parse(*text);
         if (!entry) {

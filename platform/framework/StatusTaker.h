@@ -1,33 +1,33 @@
-// The base server's link of its provider chain: hands what the status board holds to the provider's "PostStatus",
+// What the base server's auto-start decorator uses to hand the statuses on the board to the provider's "PostStatus",
 // before each request that shows the computer system and each run of the worker.
 #pragma once
 
-#include "ProviderDecorator.h"
+#include "CmpiTypes.h"
+#include "Logger.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 
 namespace VKR {
 
-class StatusTaker final : public ProviderDecorator {
+class StatusTaker {
 public:
-    StatusTaker(const CmpiBroker& broker, const Logger& logger, ProviderFactory makeNext)
-        : ProviderDecorator(broker, logger, makeNext) {}
+    explicit StatusTaker(Logger logger) : _logger(std::move(logger)) {}
 
-    void enumInstances(const CmpiContext& context, const CmpiObjectPath& classPath,
-                       CmpiInstanceResult& result) override;
-    void getInstance(const CmpiContext& context, const CmpiObjectPath& path, CmpiInstanceResult& result) override;
-    void invokeMethod(const CmpiContext& context, const CmpiObjectPath& path, const CmpiName& method,
-                      const CmpiArgs& args, CmpiMethodResult& result) override;
+    /// Whether the plug-in with this auto-start class shows the posted statuses.
+    static bool isTakenBy(const CmpiName& autoStartClass);
+
+    /// Gives postStatus the arguments of each status that has changed on the board since it was last given, once. A
+    /// CmpiStatus that it throws is the provider's answer, which it has logged. Each problem with the board is logged
+    /// once, until it changes, as the board is read at every request for the computer system.
+    void take(const std::function<void(const CmpiArgs&)>& postStatus);
 
 private:
-    /// Each problem with the board is logged once, until it changes, as the board is read at every request.
-    void takePosted(const CmpiContext& context);
-
+    Logger _logger;
     std::mutex _mutex;
-    /// What went to "PostStatus", so that a status is handed over once.
     std::map<std::string, std::uint16_t> _taken;
     std::map<std::string, std::string> _refused;
     std::string _lastFailure;

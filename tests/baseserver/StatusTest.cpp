@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace VkrTest {
 namespace {
@@ -85,6 +87,18 @@ TEST(StatusPosting, ABaseServerThatStartsAnewTakesOnlyTheStatusesOfPostersThatSt
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {3, 2, 3}}}));
 }
 
+// As when the base server is loaded anew while the others run, which is how the storage agent of OpenPegasus finds it.
+TEST(StatusPosting, ABaseServerThatStartsWhileAPosterRunsTakesItsStatusAtOnce) {
+    Sandbox sandbox(Machine::bare());
+    std::filesystem::create_directories(sandbox.stateDirectory() / "status");
+    // This test's own process stands for the poster.
+    std::ofstream(sandbox.stateDirectory() / "status" / kProcessors)
+        << "class=" << kProcessors << "\nstatus=6\npid=" << ::getpid() << "\nstarted=\n";
+    Host host(std::move(sandbox));
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {6, 6}},
+                                             {"OperationalStatusClassNames", {"VKR_ComputerSystem", kProcessors}}}));
+}
+
 TEST(StatusPosting, ABoardEntryThatIsNoStatusIsLoggedOnceAndShowsNothing) {
     Sandbox sandbox(Machine::bare(), verbose());
     std::filesystem::create_directories(sandbox.stateDirectory() / "status");
@@ -101,6 +115,10 @@ TEST(StatusPosting, ABoardEntryThatIsNoStatusIsLoggedOnceAndShowsNothing) {
     for (const auto& [entry, text, why] : cases) {
         std::ofstream(sandbox.stateDirectory() / "status" / entry) << text;
     }
+    // Opened, it would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo((sandbox.stateDirectory() / "status" / "VKR_Pipe").c_str(), 0600), 0);
+    // Not a name that a status can have, so not even looked at.
+    std::ofstream(sandbox.stateDirectory() / "status" / "notes.txt") << "status=6\n";
     Host host(std::move(sandbox));
     host.gi(kSystem);
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatusClassNames", {"VKR_ComputerSystem"}}}));

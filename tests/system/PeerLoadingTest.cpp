@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
@@ -17,7 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Asks first for the class given, then waits for the computer system to show every plug-in's status.
-void expectEveryStatusOnceTheFirstIsAskedFor(const char* firstClass) {
+/// With postsFirst, the computer system is asked for only once the storage plug-in has posted.
+void expectEveryStatusOnceTheFirstIsAskedFor(const char* firstClass, bool postsFirst = false) {
     alarm(120); // A deadlock ends the process.
     Machine machine = Machine::example();
     machine.controller().setDrive(1, {{"Status", 3}});
@@ -49,6 +51,16 @@ void expectEveryStatusOnceTheFirstIsAskedFor(const char* firstClass) {
     };
     manager.request({.operation = VkrHost::Operation::EnumerateInstanceNames, .path = flatPath(firstClass)},
                     {.onPath = [](const VkrHost::ObjectPath&) {}});
+    if (postsFirst) {
+        // Nothing asks for the base server until its first answer, which must then show what was posted before.
+        const std::filesystem::path posted = sandbox.stateDirectory() / "status" / "VKR_VXStorageSpecificCollection";
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!std::filesystem::exists(posted) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_THAT(textOf(system(), "OperationalStatusClassNames"),
+                    testing::HasSubstr("VKR_VXStorageSpecificCollection"));
+    }
 
     // The storage and management-processor workers post their status after their first pass.
     const std::string posted = "VKR_ComputerSystem VKR_MPCollection VKR_VXStorageSpecificCollection";
@@ -67,10 +79,10 @@ TEST(PeerLoadingConcurrency, AFailureAtStartShowsInTheComputerSystemWithoutARequ
     expectEveryStatusOnceTheFirstIsAskedFor("VKR_ComputerSystem");
 }
 
-// The storage plug-in asks for no other, and posts without a call: the base server takes its status once a request
-// for the computer system brings it up, and brings up the third.
+// The storage plug-in asks for no other, and posts without a call: the base server takes its status when a request for
+// the computer system brings it up, and brings up the third.
 TEST(PeerLoadingConcurrency, AStartWithARequestToTheStoragePlugInEndsWithEveryStatusShown) {
-    expectEveryStatusOnceTheFirstIsAskedFor("VKR_VXDiskDrive");
+    expectEveryStatusOnceTheFirstIsAskedFor("VKR_VXDiskDrive", true);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +32,9 @@ protected:
         setenv("VKR_LOG_LEVEL", "info", 1);
     }
     ~StatusBoardTest() override {
-        unsetenv("VKR_LOG_LEVEL");
+        for (const char* name : {"VKR_STATE_DIR", "VKR_LOG", "VKR_LOG_LEVEL"}) {
+            unsetenv(name);
+        }
         std::filesystem::remove_all(_directory);
     }
 
@@ -66,8 +69,15 @@ TEST_F(StatusBoardTest, PostingNeedsNoBaseServerAndWritesOnlyAChange) {
 
     EXPECT_THAT(board(), ElementsAre(StatusBoard::Posted{"Lab_Collection", 2}, StatusBoard::Posted{"Lab_Other", 3}));
     EXPECT_THAT(log, Not(HasSubstr("error")));
-    EXPECT_EQ(log.find("Posted the status 6 of Lab_Collection"), log.rfind("Posted the status 6 of Lab_Collection"));
-    EXPECT_THAT(log, HasSubstr("Posted the status 2 of Lab_Collection"));
+    const auto count = [&log](const std::string& part) {
+        int found = 0;
+        for (std::size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("Posted the status 6 of Lab_Collection\n"), 1);
+    EXPECT_EQ(count("Posted the status 2 of Lab_Collection\n"), 1);
 }
 
 TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
@@ -110,6 +120,70 @@ TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_THAT(board(), IsEmpty());
     ::close(fromChild[0]);
+}
+
+/// This process's start, as the kernel tells it.
+std::string ownStartTime() {
+    std::ifstream file("/proc/self/stat");
+    std::string line;
+    std::getline(file, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int at = 3; at <= 22; ++at) {
+        fields >> field;
+    }
+    return field;
+}
+
+TEST_F(StatusBoardTest, AnEntryCountsWhenItsPidAndStartNameAProcessThatRuns) {
+    const std::string pid = std::to_string(::getpid());
+    const std::string started = ownStartTime();
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const struct {
+        std::string pid;
+        std::string started;
+        bool counts;
+    } cases[] = {
+        {pid, started, true},
+        {pid, std::to_string(std::stoull(started) + 1), false},
+        {pid, "", true},
+        {std::to_string(ended), "", false},
+        {std::to_string(ended), started, false},
+    };
+    std::filesystem::create_directories(_directory / "status");
+    for (const auto& [writer, start, counts] : cases) {
+        std::ofstream(_directory / "status" / "Lab_Collection")
+            << "class=Lab_Collection\nstatus=6\npid=" << writer << "\nstarted=" << start << "\n";
+        EXPECT_EQ(board().size(), counts ? 1U : 0U) << writer << ' ' << start;
+    }
+}
+
+TEST_F(StatusBoardTest, AnEntryThatIsNoStatusIsRefused) {
+    std::filesystem::create_directories(_directory / "status");
+    const std::string pid = std::to_string(::getpid());
+    const std::pair<std::string, std::string> cases[] = {
+        {"class=Lab_Collection\nstatus=6\npid=" + pid + "\n", "it is no status"},
+        {"class=Lab_Collection\nstatus=6\npid=" + pid + "\nstarted=soon\n", "it is no status"},
+        {"class=Lab_Collection\nstatus=-1\npid=" + pid + "\nstarted=\n", "it is no status"},
+        {"class=Lab_Collection\nstatus=6\npid=0\nstarted=\n", "it is no status"},
+        {"class=Lab_Collection\nclass=Lab_Collection\nstatus=6\npid=" + pid + "\nstarted=\n", "it is no status"},
+        {"class=Lab_Other\nstatus=6\npid=" + pid + "\nstarted=\n", "it holds the status of Lab_Other"},
+        {"class=Lab_Collection\nstatus=6\npid=" + pid + "\nstarted=\n" + std::string(2000, '#'),
+         "it is no status file"},
+    };
+    for (const auto& [text, why] : cases) {
+        std::ofstream(_directory / "status" / "Lab_Collection") << text;
+        std::vector<std::string> refusals;
+        EXPECT_THAT(StatusBoard::read([&](const std::string& entry, const std::string& reason) {
+                        refusals.push_back(entry + ": " + reason);
+                    }),
+                    IsEmpty());
+        EXPECT_THAT(refusals, ElementsAre("Lab_Collection: " + why)) << text;
+    }
 }
 
 TEST_F(StatusBoardTest, ANameThatIsNoClassNameIsRefusedAndWritesNothing) {

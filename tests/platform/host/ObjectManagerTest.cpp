@@ -170,17 +170,18 @@ TEST_F(ObjectManagerTest, SubscribingLoadsEveryProviderAndTheEndDisablesNothing)
 TEST_F(ObjectManagerTest, AnInterfaceThatIsBeingCreatedAtTheEndIsEndedToo) {
     start({{"A", "Slow", "method"}});
     std::promise<void> entered;
-    Probe::factory = [&](const std::string&, const CMPIBroker* broker, const CMPIContext* context) {
+    std::promise<void> release;
+    Probe::factory = [&](const std::string&) {
         entered.set_value();
-        // Until the end has begun: from then on the broker answers no up-call.
-        while (Call::messageOf(kUpCalls[0](broker, context)) != "the object manager is stopping") {
-            std::this_thread::yield();
-        }
+        release.get_future().wait();
     };
     // As a provider's own thread may, while its manager ends.
     std::thread client([this] { statusOf(Operation::InvokeMethod, {"lab", "A"}); });
     entered.get_future().wait();
     std::thread ending([this] { manager.reset(); });
+    // Long enough for the end to have begun waiting.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    release.set_value();
     client.join();
     ending.join();
     EXPECT_THAT(takeCalls(), testing::Contains("Slow end methods"));

@@ -85,11 +85,11 @@ CMPIIndicationMIFT indicationFunctions{
 };
 
 template <class Interface>
-Interface* create(const CMPIBroker* broker, const CMPIContext* context, const std::string& name, const char* kind,
+Interface* create(const CMPIBroker* broker, const std::string& name, const char* kind,
                   decltype(Interface::ft) functions) {
     note(name + " creates " + kind);
     if (factory) {
-        factory(name, broker, context);
+        factory(name);
     }
     static std::map<std::string, std::pair<Provider, Interface>> created;
     auto& [provider, interface] = created[name];
@@ -103,24 +103,23 @@ Interface* create(const CMPIBroker* broker, const CMPIContext* context, const st
 // NOLINTBEGIN(bugprone-reserved-identifier): object managers look for these names.
 extern "C" {
 
-CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* broker, const CMPIContext* context, const char* name,
+CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* broker, const CMPIContext*, const char* name,
                                            CMPIStatus*) {
-    return create<CMPIInstanceMI>(broker, context, name, "instances", &instanceFunctions);
+    return create<CMPIInstanceMI>(broker, name, "instances", &instanceFunctions);
 }
 
-CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* broker, const CMPIContext* context, const char* name,
+CMPIAssociationMI* _Generic_Create_AssociationMI(const CMPIBroker* broker, const CMPIContext*, const char* name,
                                                  CMPIStatus*) {
-    return create<CMPIAssociationMI>(broker, context, name, "associations", &associationFunctions);
+    return create<CMPIAssociationMI>(broker, name, "associations", &associationFunctions);
 }
 
-CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* broker, const CMPIContext* context, const char* name,
-                                       CMPIStatus*) {
-    return create<CMPIMethodMI>(broker, context, name, "methods", &methodFunctions);
+CMPIMethodMI* _Generic_Create_MethodMI(const CMPIBroker* broker, const CMPIContext*, const char* name, CMPIStatus*) {
+    return create<CMPIMethodMI>(broker, name, "methods", &methodFunctions);
 }
 
-CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* broker, const CMPIContext* context, const char* name,
+CMPIIndicationMI* _Generic_Create_IndicationMI(const CMPIBroker* broker, const CMPIContext*, const char* name,
                                                CMPIStatus*) {
-    return create<CMPIIndicationMI>(broker, context, name, "indications", &indicationFunctions);
+    return create<CMPIIndicationMI>(broker, name, "indications", &indicationFunctions);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -13,8 +13,8 @@ namespace Probe {
 /// no provider runs.
 extern std::vector<std::string> calls;
 
-/// Called by each factory before it answers, if set, with what the factory was given.
-extern std::function<void(const std::string& providerName, const CMPIBroker*, const CMPIContext*)> factory;
+/// Called by each factory before it answers, if set.
+extern std::function<void(const std::string& providerName)> factory;
 
 /// The body of every method.
 extern std::function<void(const CMPIBroker*, const CMPIContext*, const CMPIResult*, const CMPIObjectPath*)> method;
