@@ -51,8 +51,8 @@ struct ProcessStat {
     std::uint64_t startTime = 0;
 };
 
-std::optional<ProcessStat> processStat(const std::string& pid) {
-    std::ifstream file("/proc/" + pid + "/stat");
+std::optional<ProcessStat> processStat(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     if (!std::getline(file, line)) {
         return std::nullopt;
@@ -89,9 +89,8 @@ struct Poster {
     std::string started;
 
     static Poster self() {
-        const std::string pid = std::to_string(::getpid());
-        const std::optional<ProcessStat> stat = processStat(pid);
-        return {pid, stat ? std::to_string(stat->startTime) : ""};
+        const std::optional<ProcessStat> stat = processStat(::getpid());
+        return {std::to_string(::getpid()), stat ? std::to_string(stat->startTime) : ""};
     }
 
     bool isValid() const {
@@ -100,11 +99,15 @@ struct Poster {
     }
 
     bool runs() const {
-        const std::optional<ProcessStat> stat = processStat(pid);
+        const pid_t id = number<pid_t>(pid).value_or(0);
+        // Signals to 0 and below go to whole groups, which would always answer.
+        if (id <= 0) {
+            return false;
+        }
+        const std::optional<ProcessStat> stat = processStat(id);
         if (!stat) {
             // Gone, or hidden from this process: only a signal can tell.
-            const std::optional<pid_t> id = number<pid_t>(pid);
-            return id && (::kill(*id, 0) == 0 || errno == EPERM);
+            return ::kill(id, 0) == 0 || errno == EPERM;
         }
         // A zombie has ended; only its parent has not yet taken note.
         if (stat->state == 'Z' || stat->state == 'X') {
