@@ -168,23 +168,25 @@ TEST_F(ObjectManagerTest, SubscribingLoadsEveryProviderAndTheEndDisablesNothing)
 }
 
 TEST_F(ObjectManagerTest, AnInterfaceThatIsBeingCreatedAtTheEndIsEndedToo) {
-    start({{"A", "Slow", "method"}});
+    start({{"A", "Slow", "instance method"}});
+    statusOf(Operation::GetInstance, {"lab", "A"});
     std::promise<void> entered;
-    std::promise<void> release;
-    Probe::factory = [&](const std::string&) {
+    std::promise<void> anEnd;
+    std::once_flag firstEnd;
+    Probe::cleanup = [&](const std::string&) { std::call_once(firstEnd, [&] { anEnd.set_value(); }); };
+    Probe::factory = [&, ended = anEnd.get_future().share()](const std::string&) {
         entered.set_value();
-        release.get_future().wait();
+        // An end that did not wait for this creation would end the instance interface now, and this one never. One
+        // that waits ends nothing before this returns, so the bound only keeps the test short.
+        ended.wait_for(std::chrono::seconds(1));
     };
     // As a provider's own thread may, while its manager ends.
     std::thread client([this] { statusOf(Operation::InvokeMethod, {"lab", "A"}); });
     entered.get_future().wait();
     std::thread ending([this] { manager.reset(); });
-    // Long enough for the end to have begun waiting.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    release.set_value();
     client.join();
     ending.join();
-    EXPECT_THAT(takeCalls(), testing::Contains("Slow end methods"));
+    EXPECT_THAT(takeCalls(), testing::IsSupersetOf({"Slow end", "Slow end methods"}));
 }
 
 TEST_F(ObjectManagerTest, AnAssociationRequestGoesOnceToEachProviderWithAssociationsInTheNamespace) {
