@@ -22,15 +22,6 @@ constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     throw std::system_error(error, std::generic_category(), "cannot " + std::string(action) + ' ' + path.string());
 }
 
-template <class Call>
-auto retryInterrupted(const Call& call) {
-    auto result = call();
-    while (result < 0 && errno == EINTR) {
-        result = call();
-    }
-    return result;
-}
-
 void flush(const FileDescriptor& file, const fs::path& path) {
     if (!file.isOpen() || retryInterrupted([&] { return ::fsync(file.get()); }) != 0) {
         fail("flush", path);

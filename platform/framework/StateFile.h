@@ -2,6 +2,7 @@
 // contents.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,16 @@ public:
 private:
     int _descriptor;
 };
+
+/// Calls the system call again for as long as a signal interrupts it.
+template <class Call>
+auto retryInterrupted(const Call& call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
 
 /// Holds a lock on the file's directory while it lives, against other threads and other processes, so keep it for one
 /// read or one read-and-replace, and never two at once. Every failure is a std::system_error that names the file.

@@ -173,10 +173,7 @@ std::optional<std::string> readEntry(const fs::path& path) {
         throw std::runtime_error("it is no status file");
     }
     std::string text(kLongestEntry + 1, '\0');
-    ssize_t count = 0;
-    do {
-        count = ::read(file.get(), text.data(), text.size());
-    } while (count < 0 && errno == EINTR);
+    const ssize_t count = retryInterrupted([&] { return ::read(file.get(), text.data(), text.size()); });
     if (count < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot read it");
     }

@@ -1,6 +1,7 @@
 #include "WatchedFile.h"
 
 #include "Machine.h"
+#include "StateFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -31,25 +32,8 @@ bool isSettled(const timespec& changed) {
     return std::chrono::abs(std::chrono::system_clock::now().time_since_epoch() - then) > tick;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_descriptor >= 0) {
-            ::close(_descriptor);
-        }
-    }
-
-    int get() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
-
 /// `status` is that of the open file, which need not be the one that the stat of its path saw.
-std::string readContents(const Descriptor& file, const struct stat& status) {
+std::string readContents(const FileDescriptor& file, const struct stat& status) {
     if (!S_ISREG(status.st_mode)) {
         throw BadFile("not a regular file");
     }
@@ -59,10 +43,8 @@ std::string readContents(const Descriptor& file, const struct stat& status) {
     std::string text(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t got = ::read(file.get(), text.data() + done, text.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t got =
+            retryInterrupted([&] { return ::read(file.get(), text.data() + done, text.size() - done); });
         if (got < 0) {
             failToRead();
         }
@@ -96,8 +78,8 @@ bool WatchedFile::readIfChanged(const std::function<void(std::string)>& consume)
 
     // Opened once, and judged by what was opened. A FIFO or a device would make a blocking open wait for a writer or
     // the device; O_NONBLOCK does nothing to a regular file.
-    const Descriptor file(::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+    const FileDescriptor file(::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0) {
         failToRead();
     }
     // Decided before the read: a write that the read misses then either changes the stamp or finds it unsettled.
