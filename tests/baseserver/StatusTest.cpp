@@ -1,5 +1,6 @@
 // PostStatus, and the consolidated status that follows from it.
 #include "BaseServerFixture.h"
+#include "Occurrences.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,14 +34,6 @@ TEST(ConsolidatedStatus, ListsTheLastStatusOfEachClassUnderItsOwnName) {
     EXPECT_THAT(host.log(), HasSubstr("Group status now (" + kProcessors + ", 2) (" + kStorage + ", 3) \n"));
 }
 
-int countOf(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 // A stop can fall into any up-call, and a stopping manager may never answer it, or crash on it: so the statuses go to
 // the base server through the state directory, and each only when it has changed.
 TEST(StatusPosting, AWorkerLeavesOnlyAChangedStatusAndNeedsNoUpCallForIt) {
@@ -48,14 +41,14 @@ TEST(StatusPosting, AWorkerLeavesOnlyAChangedStatusAndNeedsNoUpCallForIt) {
     machine.addController().addEnclosure(1).addDrives(2);
     Host host(machine, verbose());
     const auto taken = [&host](const std::string& className) {
-        return countOf(host.log(), "Received status update from " + className + " -> ");
+        return occurrences(host.log(), "Received status update from " + className + " -> ");
     };
 
     host.work();
     host.work();
     host.work();
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {2, 2, 2}}}));
-    EXPECT_EQ(countOf(host.log(), "Posted the status 2 of " + kStorage + "\n"), 1);
+    EXPECT_EQ(occurrences(host.log(), "Posted the status 2 of " + kStorage + "\n"), 1);
     EXPECT_EQ(taken(kStorage), 1);
     EXPECT_EQ(taken(kProcessors), 1);
 
@@ -124,7 +117,8 @@ TEST(StatusPosting, ABoardEntryThatIsNoStatusIsLoggedOnceAndShowsNothing) {
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatusClassNames", {"VKR_ComputerSystem"}}}));
     for (const auto& [entry, text, why] : cases) {
         EXPECT_EQ(
-            countOf(host.log(), std::string("The status board's entry ") + entry + " is not taken: " + why + "\n"), 1)
+            occurrences(host.log(), std::string("The status board's entry ") + entry + " is not taken: " + why + "\n"),
+            1)
             << entry;
     }
 }

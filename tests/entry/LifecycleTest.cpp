@@ -143,10 +143,7 @@ TEST_F(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewB
     for (TestBroker& broker : std::array<TestBroker, 2>()) {
         auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAb", broker);
         Call::check(mi->ft->enableIndications(mi, Call().context()));
-        for (int waited = 0; broker.indications == 0 && waited < 30'000; ++waited) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_GT(broker.indications, 0) << "the timer does not run";
+        EXPECT_TRUE(waitFor([&] { return broker.indications > 0; })) << "the timer does not run";
         EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
     }
 }

@@ -1,6 +1,7 @@
 // How a status goes from the storage and management-processor plug-ins to the base server, in separate processes as
 // under a real object manager.
 #include "StatusBoard.h"
+#include "Occurrences.h"
 #include "Properties.h"
 #include "TestBroker.h"
 #include "VKRUtil.h"
@@ -69,15 +70,8 @@ TEST_F(StatusBoardTest, PostingNeedsNoBaseServerAndWritesOnlyAChange) {
 
     EXPECT_THAT(board(), ElementsAre(StatusBoard::Posted{"Lab_Collection", 2}, StatusBoard::Posted{"Lab_Other", 3}));
     EXPECT_THAT(log, Not(HasSubstr("error")));
-    const auto count = [&log](const std::string& part) {
-        int found = 0;
-        for (std::size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) {
-            ++found;
-        }
-        return found;
-    };
-    EXPECT_EQ(count("Posted the status 6 of Lab_Collection\n"), 1);
-    EXPECT_EQ(count("Posted the status 2 of Lab_Collection\n"), 1);
+    EXPECT_EQ(VkrTest::occurrences(log, "Posted the status 6 of Lab_Collection\n"), 1);
+    EXPECT_EQ(VkrTest::occurrences(log, "Posted the status 2 of Lab_Collection\n"), 1);
 }
 
 TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
