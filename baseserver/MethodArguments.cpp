@@ -10,9 +10,6 @@
 namespace VKR {
 namespace {
 
-/// The classes whose statuses make up the server's: those that the other two providers post.
-constexpr std::array<std::string_view, 2> kPostingClasses{"VKR_MPCollection", "VKR_VXStorageSpecificCollection"};
-
 constexpr std::array kTestEvents{BaseServerEvent::InformationalTest, BaseServerEvent::WarningTest,
                                  BaseServerEvent::CriticalTest};
 

@@ -5,10 +5,15 @@
 #include "CmpiTypes.h"
 #include "Logger.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace VKR {
+
+/// The classes whose statuses make up the server's: those that the other two providers post.
+inline constexpr std::array<std::string_view, 2> kPostingClasses{"VKR_MPCollection", "VKR_VXStorageSpecificCollection"};
 
 struct PostedStatus {
     /// One of the classes that post statuses, spelt as that class is.

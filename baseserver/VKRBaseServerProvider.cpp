@@ -8,6 +8,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace VKR {
 namespace {
@@ -43,6 +44,10 @@ std::optional<BaseServerEvent> shutdownEvent(shutdownCauseEnum cause) {
     }
 }
 
+std::vector<std::string> postingClassNames() {
+    return {kPostingClasses.begin(), kPostingClasses.end()};
+}
+
 std::string toString(const GroupStatus& groupStatus) {
     std::string text;
     for (const auto& [className, status] : groupStatus) {
@@ -54,7 +59,7 @@ std::string toString(const GroupStatus& groupStatus) {
 } // namespace
 
 VKRBaseServerProvider::VKRBaseServerProvider(const CmpiBroker& broker, const Logger& logger)
-    : CollectionProvider(broker, logger) {
+    : CollectionProvider(broker, logger), _board(logger, postingClassNames()) {
     _logger.info("cxtor()");
     setHostNameInMP();
     _logger.info("VKR Providers Version:%s\n", kProvidersVersion);
@@ -195,6 +200,11 @@ void VKRBaseServerProvider::createFirmwareObjects() {
 /// The lock is not held while the result is used: an associator fetched through the broker can come back here.
 AddOpStatusInstanceResult VKRBaseServerProvider::withGroupStatus(CmpiInstanceResult& result) {
     const std::scoped_lock lock(_groupStatusMutex);
+    for (const auto& [className, status] : _board.read()) {
+        if (const auto shown = _groupStatus.find(className); shown == _groupStatus.end() || shown->second != status) {
+            recordStatus(className, status);
+        }
+    }
     return {result, _groupStatus};
 }
 
@@ -238,12 +248,15 @@ void VKRBaseServerProvider::invokeMethod(const CmpiContext& context, const CmpiO
 /// neither create the instances nor wait for their creation.
 std::uint32_t VKRBaseServerProvider::postStatus(const CmpiArgs& args) {
     const PostedStatus posted = readPostStatusArguments(_logger, args);
-    _logger.info("Received status update from %s -> %d", posted.className.c_str(), posted.status);
-
     const std::scoped_lock lock(_groupStatusMutex);
-    _groupStatus[posted.className] = posted.status;
-    _logger.info("Group status now %s", toString(_groupStatus).c_str());
+    recordStatus(posted.className, posted.status);
     return kSuccess;
+}
+
+void VKRBaseServerProvider::recordStatus(const std::string& className, std::uint16_t status) {
+    _logger.info("Received status update from %s -> %d", className.c_str(), status);
+    _groupStatus[className] = status;
+    _logger.info("Group status now %s", toString(_groupStatus).c_str());
 }
 
 std::uint32_t VKRBaseServerProvider::sendTestIndication(const CmpiArgs& args) {

@@ -7,6 +7,7 @@
 #include "CollectionProvider.h"
 #include "ComputerSystemMRA.h"
 #include "HypervisorInfo.h"
+#include "StatusBoard.h"
 
 #include <atomic>
 #include <memory>
@@ -64,8 +65,11 @@ private:
     void createSystemObjects(const ComputerSystemMRADataObject& data);
     void createFirmwareObjects();
 
+    /// With what the board holds now: every route to the computer system shows the same status.
     AddOpStatusInstanceResult withGroupStatus(CmpiInstanceResult& result);
     std::uint32_t postStatus(const CmpiArgs& args);
+    /// Under _groupStatusMutex.
+    void recordStatus(const std::string& className, std::uint16_t status);
     std::uint32_t sendTestIndication(const CmpiArgs& args);
 
     std::uint32_t _backgroundWorker(const CmpiContext& context);
@@ -80,8 +84,12 @@ private:
     bool _systemReadFailed = false;
     LastStart _lastStart;
 
+    /// Guards the two below.
     std::mutex _groupStatusMutex;
     GroupStatus _groupStatus;
+    /// What the other providers post. A poster that runs stands behind its entry, so that wins over a status that a
+    /// client posted for its class; one that has ended leaves its last status in place.
+    StatusBoard::Reader _board;
 
     std::mutex _pendingTestMutex;
     std::optional<BaseServerEvent> _pendingTestEventID;

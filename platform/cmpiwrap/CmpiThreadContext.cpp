@@ -2,42 +2,25 @@
 
 #include "CmpiStatus.h"
 #include "Marshal.h"
+#include "ThreadMarks.h"
 
-#include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace CmpiWrap {
 namespace {
 
-/// The contexts that exist, and the one whose round each thread is in. Not thread_local: a plug-in is loaded with
-/// dlopen, and LeakSanitizer cannot walk the thread-local storage of such a library.
+/// The contexts that exist, and the one whose round each thread is in.
 struct Rounds {
     std::mutex mutex;
     std::vector<CmpiThreadContext*> contexts;
-    std::map<std::thread::id, const CmpiThreadContext*> running;
+    ThreadMarks<CmpiThreadContext> running;
 };
 
 Rounds& rounds() {
     static auto& theRounds = *new Rounds;
     return theRounds;
 }
-
-/// Marks this thread as in a round of that context while it lasts.
-class RoundMark {
-public:
-    explicit RoundMark(const CmpiThreadContext& context) {
-        const std::scoped_lock lock(rounds().mutex);
-        rounds().running.insert_or_assign(std::this_thread::get_id(), &context);
-    }
-    RoundMark(const RoundMark&) = delete;
-    RoundMark& operator=(const RoundMark&) = delete;
-    ~RoundMark() {
-        const std::scoped_lock lock(rounds().mutex);
-        rounds().running.erase(std::this_thread::get_id());
-    }
-};
 
 } // namespace
 
@@ -66,7 +49,7 @@ void CmpiThreadContext::runAttached(const std::function<void(const CmpiContext&)
     CMPIStatus ignored{CMPI_RC_OK, nullptr};
     const CMPIGcStat* mark = _broker->mft ? _broker->mft->mark(_broker, &ignored) : nullptr;
     try {
-        const RoundMark marked(*this);
+        const ThreadMarks<CmpiThreadContext>::Mark marked(rounds().running, *this);
         work(CmpiContext(_context));
     } catch (...) {
         endRound(mark);
@@ -83,9 +66,13 @@ void CmpiThreadContext::refuseUpCalls() noexcept {
 }
 
 void CmpiThreadContext::checkUpCall() {
+    // This thread's round cannot end while it asks.
+    const CmpiThreadContext* round = rounds().running.current();
+    if (!round) {
+        return;
+    }
     const std::scoped_lock lock(rounds().mutex);
-    const auto found = rounds().running.find(std::this_thread::get_id());
-    if (found != rounds().running.end() && found->second->_refused) {
+    if (round->_refused) {
         throw CmpiStatus(CMPI_RC_ERR_FAILED, "the object manager is stopping");
     }
 }

@@ -22,11 +22,7 @@ AutostartDecorator::AutostartDecorator(const CmpiBroker& broker, const Logger& l
       _autoStart(_served.createInstance(std::move(autoStart))), _timer(logger, [this] {
           auto peers = std::make_shared<PeerProviders>(this->logger(), _autoStart.getClassName());
           return [this, peers](const CmpiContext& context) { timerRun(context, *peers); };
-      }) {
-    if (StatusTaker::isTakenBy(_autoStart.getClassName())) {
-        _statusTaker.emplace(logger);
-    }
-}
+      }) {}
 
 void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext& context) {
     ProviderDecorator::initialize(broker, context);
@@ -88,20 +84,14 @@ void AutostartDecorator::enumInstances(const CmpiContext& context, const CmpiObj
                                        CmpiInstanceResult& result) {
     if (isAutoStartClass(classPath)) {
         _served.enumInstances(result, classPath);
-        return;
+    } else {
+        ProviderDecorator::enumInstances(context, classPath, result);
     }
-    if (classPath.getClassName() == kComputerSystemClassName) {
-        takePostedStatuses(context);
-    }
-    ProviderDecorator::enumInstances(context, classPath, result);
 }
 
 void AutostartDecorator::getInstance(const CmpiContext& context, const CmpiObjectPath& path,
                                      CmpiInstanceResult& result) {
     if (!isAutoStartClass(path)) {
-        if (path.getClassName() == kComputerSystemClassName) {
-            takePostedStatuses(context);
-        }
         ProviderDecorator::getInstance(context, path, result);
         return;
     }
@@ -133,17 +123,7 @@ void AutostartDecorator::work(const CmpiContext& context, const CmpiObjectPath& 
                               CmpiMethodResult& result, const IndicationGate::Run& run) {
     const std::scoped_lock oneRun(_workMutex);
     run.releaseHeld(context);
-    takePostedStatuses(context);
     ProviderDecorator::invokeMethod(context, path, kPerformWork, args, result);
-}
-
-void AutostartDecorator::takePostedStatuses(const CmpiContext& context) {
-    if (_statusTaker) {
-        _statusTaker->take([&](const CmpiArgs& args) {
-            IgnoredResult ignored;
-            ProviderDecorator::invokeMethod(context, VKRUtil::getComputerSystemPath(), "PostStatus", args, ignored);
-        });
-    }
 }
 
 void AutostartDecorator::activateFilter(const CmpiContext& context, const CmpiIndicationFilter& filter) {

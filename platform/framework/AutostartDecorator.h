@@ -1,17 +1,14 @@
 // The link of a provider chain that serves the auto-start instance and runs the provider's worker: on its timer or
-// when a client asks, one run at a time, each one begun by the indication gate and, on the timer, by peer loading. In
-// the base server it also hands the posted statuses to the provider.
+// when a client asks, one run at a time, each one begun by the indication gate and, on the timer, by peer loading.
 #pragma once
 
 #include "CmpiManagedInstanceCollection.h"
 #include "IndicationGate.h"
 #include "PeerProviders.h"
 #include "ProviderDecorator.h"
-#include "StatusTaker.h"
 #include "WorkerTimer.h"
 
 #include <mutex>
-#include <optional>
 
 namespace VKR {
 
@@ -49,15 +46,11 @@ private:
     /// One run of the worker, after what was held; the caller has begun an IndicationGate::Run.
     void work(const CmpiContext& context, const CmpiObjectPath& path, const CmpiArgs& args, CmpiMethodResult& result,
               const IndicationGate::Run& run);
-    /// Before the provider shows the computer system, or runs.
-    void takePostedStatuses(const CmpiContext& context);
 
     CmpiManagedInstanceCollection _served;
     const CmpiManagedInstance& _autoStart;
     std::mutex _workMutex;
     WorkerTimer _timer;
-    /// Only in the plug-in that shows the posted statuses.
-    std::optional<StatusTaker> _statusTaker;
 
     /// Held through the terminating cleanup, so that a second one does not return before the first is done.
     std::mutex _cleanupMutex;

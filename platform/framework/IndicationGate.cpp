@@ -4,9 +4,7 @@
 #include "Settings.h"
 #include "VKRUtil.h"
 
-#include <map>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,21 +35,14 @@ struct Gate {
     /// The last activation or enabling while the gate was not open.
     Clock::time_point lastSignal;
     std::vector<Held> held;
-    /// The run of each thread that is in one. Not thread_local: a plug-in is loaded with dlopen, and LeakSanitizer
-    /// cannot walk the thread-local storage of such a library.
-    std::map<std::thread::id, const Run*> runs;
+    /// The run of each thread that is in one.
+    CmpiWrap::ThreadMarks<Run> runs;
 };
 
 Gate& gate() {
     // Never destroyed: a worker that a cleanup has left behind may still deliver while the library's statics go.
     static auto& theGate = *new Gate;
     return theGate;
-}
-
-/// The caller holds the mutex.
-const Run* currentRun() {
-    const auto found = gate().runs.find(std::this_thread::get_id());
-    return found == gate().runs.end() ? nullptr : found->second;
 }
 
 void tell(const DeliveryOutcome& outcome, bool delivered) {
@@ -117,24 +108,13 @@ bool isOpen() {
     return gate().phase == Phase::Open;
 }
 
-Run::Run() {
+Run::Run() : _mark(gate().runs, *this) {
     const std::scoped_lock lock(gate().mutex);
-    _outer = currentRun();
     if (gate().phase == Phase::Holding && gate().enabled &&
-        Clock::now() - gate().lastSignal >= kQuietUnits * Settings::pollUnit()) {
+        Clock::now() - gate().lastSignal >= Settings::kQuietUnits * Settings::pollUnit()) {
         gate().phase = Phase::Open;
     }
     _mayDeliver = gate().phase == Phase::Open;
-    gate().runs.insert_or_assign(std::this_thread::get_id(), this);
-}
-
-Run::~Run() {
-    const std::scoped_lock lock(gate().mutex);
-    if (_outer) {
-        gate().runs.insert_or_assign(std::this_thread::get_id(), _outer);
-    } else {
-        gate().runs.erase(std::this_thread::get_id());
-    }
 }
 
 void Run::releaseHeld(const CmpiContext& context) const {
@@ -151,7 +131,7 @@ void deliver(const Logger& logger, const CmpiContext& context, const std::string
              const CmpiInstance& indication, const DeliveryOutcome& outcome) {
     std::unique_lock lock(gate().mutex);
     const Phase phase = gate().phase;
-    const Run* run = currentRun();
+    const Run* run = gate().runs.current();
     const bool hold = phase == Phase::Holding || (phase == Phase::Open && run && !run->mayDeliver());
     if (!hold) {
         // What an earlier run held goes first, so that the order stays; but only from a run that may deliver.

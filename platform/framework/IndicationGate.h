@@ -6,6 +6,7 @@
 
 #include "CmpiTypes.h"
 #include "Logger.h"
+#include "ThreadMarks.h"
 
 #include <chrono>
 #include <cstddef>
@@ -21,8 +22,6 @@ namespace IndicationGate {
 /// The most alerts held at once: enough for the first run on a server with a thousand failed drives. One more is
 /// logged and dropped.
 inline constexpr std::size_t kMostHeld = 4096;
-/// How many poll units the manager must have been quiet, with no activation and no enabling, before the gate opens.
-inline constexpr int kQuietUnits = 2;
 
 // What the object manager says. The plug-in has one gate, as it has one broker. Once the gate is open, they change
 // nothing: OpenPegasus activates the filter again for each new subscription.
@@ -44,15 +43,14 @@ public:
     Run();
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
-    ~Run();
 
     bool mayDeliver() const { return _mayDeliver; }
     /// Delivers what is held, if this run may deliver.
     void releaseHeld(const CmpiContext& context) const;
 
 private:
+    CmpiWrap::ThreadMarks<Run>::Mark _mark;
     bool _mayDeliver = false;
-    const Run* _outer = nullptr;
 };
 
 /// Delivers the indication, or holds it: inside a run that may not deliver, or outside runs while the gate holds. A

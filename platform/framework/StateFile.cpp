@@ -22,6 +22,20 @@ constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
     throw std::system_error(error, std::generic_category(), "cannot " + std::string(action) + ' ' + path.string());
 }
 
+void requireTrusted(const std::optional<std::string>& why, const fs::path& path) {
+    if (why) {
+        throw std::system_error(EPERM, std::generic_category(), "cannot trust " + path.string() + ": " + *why);
+    }
+}
+
+struct stat statusOf(const FileDescriptor& file, const fs::path& path) {
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        fail("look at", path);
+    }
+    return status;
+}
+
 void flush(const FileDescriptor& file, const fs::path& path) {
     if (!file.isOpen() || retryInterrupted([&] { return ::fsync(file.get()); }) != 0) {
         fail("flush", path);
@@ -67,7 +81,29 @@ void writeAll(const FileDescriptor& file, std::string_view contents, const fs::p
     }
 }
 
+constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+
 } // namespace
+
+std::optional<std::string> untrustedDirectory(const struct stat& directory) {
+    if (directory.st_uid != ::geteuid() && directory.st_uid != 0) {
+        return "it belongs to user " + std::to_string(directory.st_uid) + ", neither this process's user nor root";
+    }
+    if ((directory.st_mode & kWritableByOthers) != 0) {
+        return "other users than its owner may write to it";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> untrustedFile(const struct stat& directory, const struct stat& file) {
+    if (file.st_uid != directory.st_uid && file.st_uid != 0) {
+        return "it belongs to user " + std::to_string(file.st_uid) + ", neither its directory's owner nor root";
+    }
+    if ((file.st_mode & kWritableByOthers) != 0) {
+        return "other users than its owner may write to it";
+    }
+    return std::nullopt;
+}
 
 FileDescriptor::~FileDescriptor() {
     if (isOpen()) {
@@ -80,6 +116,7 @@ StateFile::StateFile(fs::path path, Access access)
     if (!_directory.isOpen()) {
         return;
     }
+    requireTrusted(untrustedDirectory(statusOf(_directory, _path.parent_path())), _path.parent_path());
     // The directory is what is locked, as the file is a new one after each write.
     if (retryInterrupted([this] { return ::flock(_directory.get(), LOCK_EX); }) != 0) {
         fail("lock", _path.parent_path());
@@ -99,6 +136,7 @@ std::optional<std::string> StateFile::read() const {
         }
         fail("read", _path);
     }
+    requireTrusted(untrustedFile(statusOf(_directory, _path.parent_path()), statusOf(file, _path)), _path);
     std::string contents;
     std::array<char, BUFSIZ> buffer{};
     while (const ssize_t count = retryInterrupted([&] { return ::read(file.get(), buffer.data(), buffer.size()); })) {

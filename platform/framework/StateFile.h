@@ -7,8 +7,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace VKR {
+
+// A state file steers what a provider shows, and the state directory may lie where other users can write, so only what
+// nobody but the directory's owner could have written is believed.
+
+/// Why another user could write in the directory, if one could: it must belong to this process's user or to root,
+/// and nobody but its owner may write to it.
+std::optional<std::string> untrustedDirectory(const struct stat& directory);
+/// Why another user than its directory's owner, or root, could have written the file, if one could.
+std::optional<std::string> untrustedFile(const struct stat& directory, const struct stat& file);
 
 /// Owns an open file, or none.
 class FileDescriptor {
@@ -36,7 +46,8 @@ auto retryInterrupted(const Call& call) {
 }
 
 /// Holds a lock on the file's directory while it lives, against other threads and other processes, so keep it for one
-/// read or one read-and-replace, and never two at once. Every failure is a std::system_error that names the file.
+/// read or one read-and-replace, and never two at once. Every failure is a std::system_error that names the file: a
+/// directory or a file that another user could have written is one too.
 class StateFile {
 public:
     /// Only writing makes the directory.

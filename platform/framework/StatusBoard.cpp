@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace VKR::StatusBoard {
 namespace {
@@ -156,8 +157,9 @@ std::optional<Entry> parse(std::string_view text) {
 }
 
 /// Without the lock that writers take: each entry is replaced whole, by a rename. What cannot be a status is not read.
-std::optional<std::string> readEntry(const fs::path& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+std::optional<std::string> readEntry(const FileDescriptor& board, const struct stat& boardStatus,
+                                     const std::string& name) {
+    const FileDescriptor file(::openat(board.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.isOpen()) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -172,6 +174,9 @@ std::optional<std::string> readEntry(const fs::path& path) {
     if (!S_ISREG(status.st_mode) || status.st_size > kLongestEntry) {
         throw std::runtime_error("it is no status file");
     }
+    if (const std::optional<std::string> why = untrustedFile(boardStatus, status)) {
+        throw std::runtime_error(*why);
+    }
     std::string text(kLongestEntry + 1, '\0');
     const ssize_t count = retryInterrupted([&] { return ::read(file.get(), text.data(), text.size()); });
     if (count < 0) {
@@ -179,6 +184,10 @@ std::optional<std::string> readEntry(const fs::path& path) {
     }
     text.resize(static_cast<std::size_t>(count));
     return text;
+}
+
+[[noreturn]] void failToRead(int error, const std::string& why) {
+    throw std::system_error(error, std::generic_category(), "cannot read " + boardDirectory().string() + ": " + why);
 }
 
 } // namespace
@@ -196,31 +205,36 @@ bool post(const Posted& posted) {
     return true;
 }
 
-std::vector<Posted> read(const Refused& refused) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(boardDirectory(), error), end; !error && entry != end; entry.increment(error)) {
-        // Any other name is not a status, such as what a writer leaves beside the file while it replaces it.
-        if (std::string name = entry->path().filename().string(); isCimName(name)) {
-            names.push_back(std::move(name));
+std::vector<Posted> read(const std::vector<std::string>& classNames, const Refused& refused) {
+    const FileDescriptor board(::open(boardDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!board.isOpen()) {
+        if (errno == ENOENT) {
+            return {};
         }
+        failToRead(errno, "cannot open it");
     }
-    if (error && error != std::errc::no_such_file_or_directory) {
-        throw std::system_error(error, "cannot read the directory " + boardDirectory().string());
+    struct stat boardStatus {};
+    if (::fstat(board.get(), &boardStatus) != 0) {
+        failToRead(errno, "cannot look at it");
     }
-    std::ranges::sort(names);
+    if (const std::optional<std::string> why = untrustedDirectory(boardStatus)) {
+        throw std::runtime_error("cannot trust " + boardDirectory().string() + ": " + *why);
+    }
 
     std::vector<Posted> statuses;
-    for (const std::string& name : names) {
+    for (const std::string& name : classNames) {
+        if (!isCimName(name)) {
+            throw std::invalid_argument("\"" + name + "\" is no class name");
+        }
         std::optional<std::string> text;
         try {
-            text = readEntry(boardDirectory() / name);
+            text = readEntry(board, boardStatus, name);
         } catch (const std::exception& failure) {
             refused(name, failure.what());
             continue;
         }
         if (!text) {
-            continue; // Taken away since the listing.
+            continue; // Never posted, or taken away.
         }
         const std::optional<Entry> entry = parse(*text);
         if (!entry) {
@@ -232,6 +246,29 @@ std::vector<Posted> read(const Refused& refused) {
         }
     }
     return statuses;
+}
+
+Reader::Reader(Logger logger, std::vector<std::string> classNames)
+    : _logger(std::move(logger)), _classNames(std::move(classNames)) {}
+
+std::vector<Posted> Reader::read() {
+    try {
+        std::vector<Posted> statuses =
+            StatusBoard::read(_classNames, [this](const std::string& entry, const std::string& why) {
+                if (const auto [known, added] = _refused.try_emplace(entry, why); added || known->second != why) {
+                    known->second = why;
+                    _logger.warn("The status board's entry %s is not taken: %s", entry.c_str(), why.c_str());
+                }
+            });
+        _lastFailure.clear();
+        return statuses;
+    } catch (const std::runtime_error& failure) {
+        if (failure.what() != _lastFailure) {
+            _lastFailure = failure.what();
+            _logger.error("The posted statuses cannot be read: %s", failure.what());
+        }
+        return {};
+    }
 }
 
 } // namespace VKR::StatusBoard

@@ -1,11 +1,14 @@
 // Where the storage and management-processor plug-ins leave their status for the base server: a file per class in the
 // state directory. Posting thus needs no call into the object manager, which may be stopping and never answer it, or
-// crash on it. A status counts only while the process that left it runs: a base server that starts anew must not show
-// a status that nobody stands behind any more.
+// crash on it. A status counts only while the process that left it runs, and only when no user but the board's owner,
+// or root, could have written it.
 #pragma once
+
+#include "Logger.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,8 +28,25 @@ bool post(const Posted& posted);
 /// An entry of the board that is not a status, and why.
 using Refused = std::function<void(const std::string& entry, const std::string& why)>;
 
-/// The status of every class whose poster still runs, by class name. Throws std::system_error when the board is there
-/// and cannot be read; an entry that cannot be is given to `refused` and skipped.
-std::vector<Posted> read(const Refused& refused);
+/// The status of each of these classes whose poster still runs, in the order given; no other entry is looked at.
+/// Throws std::system_error when the board is there and cannot be read, and std::runtime_error when another user could
+/// write to it; an entry that cannot be read or believed is given to `refused` and skipped.
+std::vector<Posted> read(const std::vector<std::string>& classNames, const Refused& refused);
+
+/// For a reader that reads the board at every request: each problem is logged once, until it changes. Not for two
+/// threads at once.
+class Reader {
+public:
+    Reader(Logger logger, std::vector<std::string> classNames);
+
+    /// What read() gives, or nothing when the board cannot be read.
+    std::vector<Posted> read();
+
+private:
+    Logger _logger;
+    std::vector<std::string> _classNames;
+    std::map<std::string, std::string> _refused;
+    std::string _lastFailure;
+};
 
 } // namespace VKR::StatusBoard

@@ -3,7 +3,6 @@
 #include "Occurrences.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,47 +79,74 @@ TEST(StatusPosting, ABaseServerThatStartsAnewTakesOnlyTheStatusesOfPostersThatSt
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {3, 2, 3}}}));
 }
 
+std::string liveEntry(const std::string& className, int status) {
+    // This test's own process stands for the poster.
+    return "class=" + className + "\nstatus=" + std::to_string(status) + "\npid=" + std::to_string(::getpid()) +
+           "\nstarted=\n";
+}
+
 // As when the base server is loaded anew while the others run, which is how the storage agent of OpenPegasus finds it.
+// Whatever the route of the first request, it shows what the board holds.
 TEST(StatusPosting, ABaseServerThatStartsWhileAPosterRunsTakesItsStatusAtOnce) {
     Sandbox sandbox(Machine::bare());
-    std::filesystem::create_directories(sandbox.stateDirectory() / "status");
-    // This test's own process stands for the poster.
-    std::ofstream(sandbox.stateDirectory() / "status" / kProcessors)
-        << "class=" << kProcessors << "\nstatus=6\npid=" << ::getpid() << "\nstarted=\n";
+    sandbox.writeBoardEntry(kProcessors, liveEntry(kProcessors, 6));
     Host host(std::move(sandbox));
-    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {6, 6}},
-                                             {"OperationalStatusClassNames", {"VKR_ComputerSystem", kProcessors}}}));
+    const auto shown = HasValues(
+        {{"OperationalStatus", {6, 6}}, {"OperationalStatusClassNames", {"VKR_ComputerSystem", kProcessors}}});
+    EXPECT_THAT(only(host.ai(firmwarePath(1))), shown);
+    EXPECT_THAT(host.gi(kSystem), shown);
+}
+
+// The poster stands behind its entry while it runs; a client's word for the same class is not the hardware's.
+TEST(StatusPosting, AStatusThatAClientPostsGivesWayToThatOfAPosterThatRuns) {
+    Host host(Machine::bare());
+    host.work();
+    const Instance before = host.gi(kSystem);
+    ASSERT_THAT(before["OperationalStatusClassNames"].elements(), testing::Contains(kProcessors));
+
+    postStatus(host, kProcessors, 6);
+    host.work();
+    host.work();
+    EXPECT_EQ(host.gi(kSystem)["OperationalStatus"], before["OperationalStatus"]);
+    EXPECT_EQ(only(host.ai(firmwarePath(1)))["OperationalStatus"], before["OperationalStatus"]);
 }
 
 TEST(StatusPosting, ABoardEntryThatIsNoStatusIsLoggedOnceAndShowsNothing) {
     Sandbox sandbox(Machine::bare(), verbose());
-    std::filesystem::create_directories(sandbox.stateDirectory() / "status");
-    const struct {
-        const char* entry;
-        const char* text;
-        const char* why;
-    } cases[] = {
-        {"VKR_MPCollection", "class=VKR_MPCollection\nstatus=70000\npid=1\nstarted=\n", "it is no status"},
-        {"VKR_Scrap", "status=6\n", "it is no status"},
-        {kStorage.c_str(), "class=VKR_MPCollection\nstatus=6\npid=1\nstarted=\n",
-         "it holds the status of VKR_MPCollection"},
-    };
-    for (const auto& [entry, text, why] : cases) {
-        std::ofstream(sandbox.stateDirectory() / "status" / entry) << text;
-    }
+    const std::filesystem::path entry = sandbox.writeBoardEntry(kProcessors, liveEntry(kProcessors, 70000));
     // Opened, it would wait for a writer that never comes.
-    ASSERT_EQ(::mkfifo((sandbox.stateDirectory() / "status" / "VKR_Pipe").c_str(), 0600), 0);
-    // Not a name that a status can have, so not even looked at.
-    std::ofstream(sandbox.stateDirectory() / "status" / "notes.txt") << "status=6\n";
+    ASSERT_EQ(::mkfifo((entry.parent_path() / kStorage).c_str(), 0600), 0);
     Host host(std::move(sandbox));
     host.gi(kSystem);
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatusClassNames", {"VKR_ComputerSystem"}}}));
-    for (const auto& [entry, text, why] : cases) {
-        EXPECT_EQ(
-            occurrences(host.log(), std::string("The status board's entry ") + entry + " is not taken: " + why + "\n"),
-            1)
-            << entry;
+    EXPECT_EQ(occurrences(host.log(), "The status board's entry " + kProcessors + " is not taken: it is no status\n"),
+              1);
+    EXPECT_EQ(occurrences(host.log(), "The status board's entry " + kStorage + " is not taken: it is no status file\n"),
+              1);
+}
+
+// A state directory that other local users may write to, as a shared one of mode 1777 is.
+TEST(StatusPosting, ABoardThatAnotherUserCouldHaveWrittenShowsNothingAndIsLoggedOnce) {
+    Sandbox sandbox(Machine::bare());
+    const std::filesystem::path entry = sandbox.writeBoardEntry(kStorage, liveEntry(kStorage, 6));
+    std::filesystem::permissions(entry.parent_path(), std::filesystem::perms::all);
+    Host host(std::move(sandbox));
+    host.gi(kSystem);
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {2}}}));
+    EXPECT_EQ(occurrences(host.log(), "error: VKRBaseServer: The posted statuses cannot be read: "), 1);
+    EXPECT_THAT(host.log(), HasSubstr("other users than its owner may write to it\n"));
+}
+
+// The board is read at every request for the computer system: what else lies there must cost nothing.
+TEST(StatusPosting, OnlyTheEntriesOfTheClassesThatPostAreRead) {
+    Sandbox sandbox(Machine::bare());
+    for (int number = 0; number < 500; ++number) {
+        const std::string stray = "VKR_Stray" + std::to_string(number);
+        sandbox.writeBoardEntry(stray, liveEntry(stray, 6));
     }
+    Host host(std::move(sandbox));
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {2}}}));
+    EXPECT_THAT(host.log(), Not(HasSubstr("VKR_Stray")));
 }
 
 TEST(ConsolidatedStatus, IsTheFoldedWorst) {

@@ -148,6 +148,30 @@ TEST_F(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewB
     }
 }
 
+// A manager that loads the plug-in again is starting anew, and may deadlock on a delivery until it has finished.
+TEST_F(Lifecycle, ATerminatingCleanupShutsTheIndicationGateForTheProviderThatIsLoadedAgain) {
+    setenv("VKR_POLL_UNIT_MS", "1", 1);
+    static auto& first = *new TestBroker;
+    static auto& again = *new TestBroker;
+    auto* indications = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", first);
+    Call::check(indications->ft->enableIndications(indications, Call().context()));
+    ASSERT_TRUE(waitFor([] { return first.indications > 0; })) << "the gate never opens";
+    EXPECT_EQ(cleanup(indications, true), CMPI_RC_OK);
+
+    // Now the quiet time cannot pass, and no timer runs: only the client's run below can deliver, if the gate is open.
+    setenv("VKR_POLL_UNIT_MS", "3600000", 1);
+    indications = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", again);
+    auto* methods = create<CMPIMethodMI>("_Generic_Create_MethodMI", "LAB", again);
+    Call::check(indications->ft->enableIndications(indications, Call().context()));
+    const Call call;
+    Call::check(
+        methods->ft->invokeMethod(methods, call.context(), make<CMPIResult>({.onReturn = [](const VkrHost::Value&) {}}),
+                                  make<CMPIObjectPath>({"root/qnv", "Lab_Box"}), "PerformWork", nullptr, nullptr));
+    EXPECT_EQ(again.indications, 0);
+    EXPECT_EQ(cleanup(indications, true), CMPI_RC_OK);
+    EXPECT_EQ(cleanup(methods, true), CMPI_RC_OK);
+}
+
 TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunReachesTheBrokerNoMore) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     const StderrFile log;

@@ -71,6 +71,19 @@ void Sandbox::applyToThisProcess() const {
     }
 }
 
+std::filesystem::path Sandbox::writeBoardEntry(const std::string& name, const std::string& text) const {
+    namespace fs = std::filesystem;
+    const fs::path board = stateDirectory() / "status";
+    fs::create_directories(board);
+    for (const fs::path& directory : {stateDirectory(), board}) {
+        fs::permissions(directory, fs::perms::owner_all);
+    }
+    const fs::path entry = board / name;
+    writeFile(entry, text);
+    fs::permissions(entry, fs::perms::owner_read | fs::perms::owner_write);
+    return entry;
+}
+
 std::string Sandbox::log() const {
     return readFile(logFile());
 }

@@ -61,6 +61,9 @@ public:
     /// Gives this process the same settings and no others, for code that runs in it. No other thread may run yet.
     void applyToThisProcess() const;
 
+    /// Leaves an entry on the status board as a poster does: for this process's user alone, whatever the umask.
+    std::filesystem::path writeBoardEntry(const std::string& name, const std::string& text) const;
+
     /// The standard error of every host that has run here, which is where the providers log.
     std::string log() const;
     /// A line for each time that drives were lit.

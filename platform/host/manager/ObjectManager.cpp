@@ -4,32 +4,17 @@
 #include "HypervisorClass.h"
 #include "PathText.h"
 #include "PlugIn.h"
+#include "Settings.h"
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <set>
 #include <thread>
 
 namespace VkrHost {
 namespace {
-
-/// docs/events.md: how many poll units of quiet the providers wait for after a subscription before they deliver.
-constexpr int kQuietUnits = 2;
-
-/// VKR_POLL_UNIT_MS, as the providers read it.
-std::chrono::milliseconds pollUnit() {
-    const char* text = std::getenv("VKR_POLL_UNIT_MS");
-    const std::string_view value = text ? text : "";
-    std::uint32_t milliseconds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), milliseconds);
-    const bool understood = error == std::errc() && end == value.data() + value.size() && milliseconds > 0;
-    return understood ? std::chrono::milliseconds(milliseconds) : std::chrono::seconds(1);
-}
 
 /// How long the end waits for up-calls that came before the stop to be answered.
 constexpr std::chrono::seconds kTearDownWait{1};
@@ -208,7 +193,7 @@ void ObjectManager::subscribe() {
     });
     // The providers hold their alerts until the manager has been quiet that long: as a manager does once it has
     // started, this one then says nothing for a while.
-    std::this_thread::sleep_for(kQuietUnits * pollUnit());
+    std::this_thread::sleep_for(VKR::Settings::kQuietUnits * VKR::Settings::pollUnit());
 }
 
 void ObjectManager::activateFilters() {

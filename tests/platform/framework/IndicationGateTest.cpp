@@ -1,4 +1,5 @@
 #include "IndicationGate.h"
+#include "Settings.h"
 
 #include "TestBroker.h"
 #include "VKRUtil.h"
@@ -50,9 +51,7 @@ protected:
     }
 
     /// Lets the quiet time after the last signal pass, at one millisecond a poll unit, with room to spare.
-    static void waitForQuiet() {
-        std::this_thread::sleep_for(IndicationGate::kQuietUnits * std::chrono::milliseconds(5));
-    }
+    static void waitForQuiet() { std::this_thread::sleep_for(Settings::kQuietUnits * std::chrono::milliseconds(5)); }
 
     static void openGate() {
         IndicationGate::filterActivated();
@@ -97,6 +96,26 @@ TEST_F(IndicationGateTest, ARunThatBeganBeforeTheGateOpenedKeepsHoldingAndALater
     });
     EXPECT_THAT(takeOutcomes(), ElementsAre("early 2 sent", "later sent"));
     EXPECT_EQ(broker.indications, 4);
+}
+
+// A manager that has activated a filter but not yet enabled indications refuses deliveries.
+TEST_F(IndicationGateTest, AnActivationAloneNeverOpensTheGate) {
+    IndicationGate::filterActivated();
+    waitForQuiet();
+    inRun([this](const IndicationGate::Run& run, const VkrHost::Call& on) {
+        EXPECT_FALSE(run.mayDeliver());
+        deliver("alert", on);
+    });
+    EXPECT_FALSE(IndicationGate::isOpen());
+    EXPECT_THAT(takeOutcomes(), IsEmpty());
+
+    IndicationGate::indicationsEnabled();
+    waitForQuiet();
+    inRun([this](const IndicationGate::Run& run, const VkrHost::Call& on) {
+        EXPECT_TRUE(run.mayDeliver());
+        run.releaseHeld(CmpiContext(on.context()));
+    });
+    EXPECT_THAT(takeOutcomes(), ElementsAre("alert sent"));
 }
 
 TEST_F(IndicationGateTest, ARunHoldsWhileTheManagerHasNotBeenQuietLongEnough) {

@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +43,36 @@ protected:
 
     static std::vector<StatusBoard::Posted> board() {
         return StatusBoard::read(
+            {"Lab_Child", "Lab_Collection", "Lab_Other"},
             [](const std::string& entry, const std::string& why) { ADD_FAILURE() << entry << ": " << why; });
+    }
+
+    /// As a poster leaves it: for this process's user alone, whatever the umask.
+    std::filesystem::path writeEntry(const std::string& name, const std::string& text) const {
+        namespace fs = std::filesystem;
+        fs::create_directories(_directory / "status");
+        fs::permissions(_directory / "status", fs::perms::owner_all);
+        const fs::path entry = _directory / "status" / name;
+        std::ofstream(entry) << text;
+        fs::permissions(entry, fs::perms::owner_read | fs::perms::owner_write);
+        return entry;
+    }
+
+    /// What reading Lab_Collection refuses, or why the whole board is refused.
+    static std::vector<std::string> refusals() {
+        std::vector<std::string> found;
+        try {
+            const std::vector<StatusBoard::Posted> statuses =
+                StatusBoard::read({"Lab_Collection"}, [&](const std::string& entry, const std::string& why) {
+                    found.push_back(entry + ": " + why);
+                });
+            if (!statuses.empty()) {
+                found.emplace_back("taken");
+            }
+        } catch (const std::runtime_error& failure) {
+            found.emplace_back(failure.what());
+        }
+        return found;
     }
 
     std::filesystem::path _directory;
@@ -116,6 +147,20 @@ TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
     ::close(fromChild[0]);
 }
 
+TEST_F(StatusBoardTest, APosterThatHasEndedButIsNotYetReapedCountsAsEnded) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::_exit(StatusBoard::post({"Lab_Child", 6}) ? 0 : 1);
+    }
+    // Until the child has ended, but without reaping it: a zombie still has its pid and its start time.
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);
+    ASSERT_EQ(ended.si_status, 0);
+    EXPECT_THAT(board(), IsEmpty());
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+}
+
 /// This process's start, as the kernel tells it.
 std::string ownStartTime() {
     std::ifstream file("/proc/self/stat");
@@ -148,16 +193,13 @@ TEST_F(StatusBoardTest, AnEntryCountsWhenItsPidAndStartNameAProcessThatRuns) {
         {std::to_string(ended), "", false},
         {std::to_string(ended), started, false},
     };
-    std::filesystem::create_directories(_directory / "status");
     for (const auto& [writer, start, counts] : cases) {
-        std::ofstream(_directory / "status" / "Lab_Collection")
-            << "class=Lab_Collection\nstatus=6\npid=" << writer << "\nstarted=" << start << "\n";
+        writeEntry("Lab_Collection", "class=Lab_Collection\nstatus=6\npid=" + writer + "\nstarted=" + start + "\n");
         EXPECT_EQ(board().size(), counts ? 1U : 0U) << writer << ' ' << start;
     }
 }
 
 TEST_F(StatusBoardTest, AnEntryThatIsNoStatusIsRefused) {
-    std::filesystem::create_directories(_directory / "status");
     const std::string pid = std::to_string(::getpid());
     const std::pair<std::string, std::string> cases[] = {
         {"class=Lab_Collection\nstatus=6\npid=" + pid + "\n", "it is no status"},
@@ -170,14 +212,62 @@ TEST_F(StatusBoardTest, AnEntryThatIsNoStatusIsRefused) {
          "it is no status file"},
     };
     for (const auto& [text, why] : cases) {
-        std::ofstream(_directory / "status" / "Lab_Collection") << text;
-        std::vector<std::string> refusals;
-        EXPECT_THAT(StatusBoard::read([&](const std::string& entry, const std::string& reason) {
-                        refusals.push_back(entry + ": " + reason);
-                    }),
-                    IsEmpty());
-        EXPECT_THAT(refusals, ElementsAre("Lab_Collection: " + why)) << text;
+        writeEntry("Lab_Collection", text);
+        EXPECT_THAT(refusals(), ElementsAre("Lab_Collection: " + why)) << text;
     }
+}
+
+// Another local user must not be able to make the base server show a status, nor hide one.
+TEST_F(StatusBoardTest, OnlyWhatNoOtherUserCouldHaveWrittenIsBelieved) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    const bool asRoot = ::geteuid() == 0;
+    const fs::path board = _directory / "status";
+    const fs::path entry = board / "Lab_Collection";
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::string refused;
+        bool needsRoot;
+    } cases[] = {
+        {"none", [] {}, "taken", false},
+        {"a board that all may write", [&] { fs::permissions(board, fs::perms::all); },
+         "other users than its owner may write to it", false},
+        {"a board that its group may write",
+         [&] { fs::permissions(board, fs::perms::group_write, fs::perm_options::add); },
+         "other users than its owner may write to it", false},
+        {"an entry that all may write", [&] { fs::permissions(entry, fs::perms::others_write, fs::perm_options::add); },
+         "Lab_Collection: other users than its owner may write to it", false},
+        {"a board of another user", [&] { ASSERT_EQ(::chown(board.c_str(), kNobody, kNobody), 0); },
+         "it belongs to user 65534, neither this process's user nor root", true},
+        {"an entry of another user", [&] { ASSERT_EQ(::chown(entry.c_str(), kNobody, kNobody), 0); },
+         "Lab_Collection: it belongs to user 65534, neither its directory's owner nor root", true},
+    };
+    for (const auto& [change, make, refused, needsRoot] : cases) {
+        SCOPED_TRACE(change);
+        if (needsRoot && !asRoot) {
+            continue;
+        }
+        fs::remove_all(board);
+        writeEntry("Lab_Collection",
+                   "class=Lab_Collection\nstatus=6\npid=" + std::to_string(::getpid()) + "\nstarted=\n");
+        make();
+        const std::vector<std::string> found = refusals();
+        ASSERT_EQ(found.size(), 1U) << testing::PrintToString(found);
+        EXPECT_THAT(found.front(), HasSubstr(refused));
+    }
+    if (!asRoot) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+}
+
+TEST_F(StatusBoardTest, OnlyTheClassesAskedForAreLookedAt) {
+    const std::string live = "\nstatus=6\npid=" + std::to_string(::getpid()) + "\nstarted=\n";
+    writeEntry("Lab_Collection", "class=Lab_Collection" + live);
+    writeEntry("Lab_Stray", "class=Lab_Stray" + live);
+    writeEntry("Lab_Broken", "broken");
+    EXPECT_THAT(refusals(), ElementsAre("taken"));
+    EXPECT_THROW(StatusBoard::read({"../Lab_Collection"}, {}), std::invalid_argument);
 }
 
 TEST_F(StatusBoardTest, ANameThatIsNoClassNameIsRefusedAndWritesNothing) {

@@ -192,6 +192,29 @@ TEST_F(Store, NeverReplacesAFileThatItCannotRead) {
     EXPECT_THAT(files(), SizeIs(1));
 }
 
+// The Included switches decide which management processors a client sees: another local user must not set them.
+TEST_F(Store, BelievesAndWritesOnlyWhatNoOtherUserCouldHaveWritten) {
+    _store->setBool("a", false);
+    const std::string anyone = "other users than its owner may write to it";
+    fs::permissions(_directory, fs::perms::others_write, fs::perm_options::add);
+    EXPECT_THAT([&] { _store->getAll(); }, ThrowsMessage<std::system_error>(HasSubstr(anyone)));
+    EXPECT_THROW(_store->setBool("a", true), std::system_error);
+    fs::permissions(_directory, fs::perms::others_write, fs::perm_options::remove);
+
+    fs::permissions(_file, fs::perms::group_write, fs::perm_options::add);
+    EXPECT_THAT([&] { _store->getAll(); }, ThrowsMessage<std::system_error>(HasSubstr(anyone)));
+    EXPECT_THROW(_store->setBool("a", true), std::system_error);
+    fs::permissions(_file, fs::perms::group_write, fs::perm_options::remove);
+    EXPECT_EQ(_store->getAll(), (Entries{{"a", false}}));
+
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    ASSERT_EQ(chown(_file.c_str(), 65534, 65534), 0);
+    EXPECT_THAT([&] { _store->getAll(); },
+                ThrowsMessage<std::system_error>(HasSubstr("belongs to user 65534, neither its directory's owner")));
+}
+
 TEST_F(Store, WithoutADirectoryOnlyTheWritesFail) {
     writeFile(_directory, "a plain file");
     EXPECT_FALSE(_store->hasKey("a"));

@@ -33,5 +33,9 @@ bool workerTimer();
 /// The length of one unit of a poll interval and its stagger.
 std::chrono::milliseconds pollUnit();
 
+/// How many poll units the object manager must have been quiet, with no activation and no enabling, before a provider
+/// delivers the alerts that it holds since a subscription.
+inline constexpr int kQuietUnits = 2;
+
 } // namespace Settings
 } // namespace VKR
