@@ -132,7 +132,7 @@ void deliver(const Logger& logger, const CmpiContext& context, const std::string
     std::unique_lock lock(gate().mutex);
     const Phase phase = gate().phase;
     const Run* run = gate().runs.current();
-    const bool hold = phase == Phase::Holding || (phase == Phase::Open && run && !run->mayDeliver());
+    const bool hold = phase == Phase::Holding || (phase == Phase::Open && run != nullptr && !run->mayDeliver());
     if (!hold) {
         // What an earlier run held goes first, so that the order stays; but only from a run that may deliver.
         const std::vector<Held> released = run ? takeHeldIfOpen() : std::vector<Held>{};

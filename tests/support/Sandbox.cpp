@@ -78,7 +78,7 @@ std::filesystem::path Sandbox::writeBoardEntry(const std::string& name, const st
     for (const fs::path& directory : {stateDirectory(), board}) {
         fs::permissions(directory, fs::perms::owner_all);
     }
-    const fs::path entry = board / name;
+    fs::path entry = board / name;
     writeFile(entry, text);
     fs::permissions(entry, fs::perms::owner_read | fs::perms::owner_write);
     return entry;

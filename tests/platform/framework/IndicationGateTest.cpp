@@ -111,7 +111,7 @@ TEST_F(IndicationGateTest, AnActivationAloneNeverOpensTheGate) {
 
     IndicationGate::indicationsEnabled();
     waitForQuiet();
-    inRun([this](const IndicationGate::Run& run, const VkrHost::Call& on) {
+    inRun([](const IndicationGate::Run& run, const VkrHost::Call& on) {
         EXPECT_TRUE(run.mayDeliver());
         run.releaseHeld(CmpiContext(on.context()));
     });

@@ -52,7 +52,7 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories(_directory / "status");
         fs::permissions(_directory / "status", fs::perms::owner_all);
-        const fs::path entry = _directory / "status" / name;
+        fs::path entry = _directory / "status" / name;
         std::ofstream(entry) << text;
         fs::permissions(entry, fs::perms::owner_read | fs::perms::owner_write);
         return entry;
@@ -116,8 +116,8 @@ TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
         ::close(toChild[1]);
         const bool posted = StatusBoard::post({"Lab_Child", 3});
         char done = posted ? 'y' : 'n';
-        (void)!::write(fromChild[1], &done, 1);
-        (void)!::read(toChild[0], &done, 1); // Until the parent lets it end.
+        (void)::write(fromChild[1], &done, 1);
+        (void)::read(toChild[0], &done, 1); // Until the parent lets it end.
         ::_exit(0);
     }
     ::close(toChild[0]);
@@ -194,7 +194,9 @@ TEST_F(StatusBoardTest, AnEntryCountsWhenItsPidAndStartNameAProcessThatRuns) {
         {std::to_string(ended), started, false},
     };
     for (const auto& [writer, start, counts] : cases) {
-        writeEntry("Lab_Collection", "class=Lab_Collection\nstatus=6\npid=" + writer + "\nstarted=" + start + "\n");
+        std::string text = "class=Lab_Collection\nstatus=6\npid=";
+        text.append(writer).append("\nstarted=").append(start).append("\n");
+        writeEntry("Lab_Collection", text);
         EXPECT_EQ(board().size(), counts ? 1U : 0U) << writer << ' ' << start;
     }
 }
