@@ -2,7 +2,6 @@
 
 #include "IndicationGate.h"
 #include "Settings.h"
-#include "VKRUtil.h"
 
 #include <memory>
 

@@ -122,14 +122,14 @@ StateFile::StateFile(fs::path path, Access access)
         fail("lock", _path.parent_path());
     }
     // Nobody else is writing now, so a temporary file is what a killed writer left.
-    ::unlink(temporaryPath().c_str());
+    ::unlinkat(_directory.get(), temporaryName().c_str(), 0);
 }
 
 std::optional<std::string> StateFile::read() const {
     if (!_directory.isOpen()) {
         return std::nullopt;
     }
-    const FileDescriptor file(::open(_path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(::openat(_directory.get(), name().c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen()) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -162,34 +162,41 @@ void StateFile::replace(std::string_view contents) const {
 
 fs::path StateFile::setAside() const {
     for (int number = 1;; ++number) {
-        fs::path target = _path.string() + ".damaged-" + std::to_string(number);
-        if (!fs::exists(fs::symlink_status(target))) {
-            if (::rename(_path.c_str(), target.c_str()) != 0) {
+        const std::string target = name() + ".damaged-" + std::to_string(number);
+        struct stat taken {};
+        if (::fstatat(_directory.get(), target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+            if (::renameat(_directory.get(), name().c_str(), _directory.get(), target.c_str()) != 0) {
                 fail("set aside the damaged", _path);
             }
-            return target;
+            return _path.parent_path() / target;
         }
     }
 }
 
-fs::path StateFile::temporaryPath() const {
-    return _path.string() + ".tmp";
+std::string StateFile::name() const {
+    return _path.filename().string();
+}
+
+std::string StateFile::temporaryName() const {
+    return name() + ".tmp";
 }
 
 void StateFile::swapIn(std::string_view contents) const {
-    const fs::path temporary = temporaryPath();
-    const FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const std::string temporary = temporaryName();
+    const fs::path temporaryPath = _path.parent_path() / temporary;
+    const FileDescriptor file(
+        ::openat(_directory.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.isOpen()) {
-        fail("create", temporary);
+        fail("create", temporaryPath);
     }
     try {
-        writeAll(file, contents, temporary);
-        flush(file, temporary);
-        if (::rename(temporary.c_str(), _path.c_str()) != 0) {
+        writeAll(file, contents, temporaryPath);
+        flush(file, temporaryPath);
+        if (::renameat(_directory.get(), temporary.c_str(), _directory.get(), name().c_str()) != 0) {
             fail("replace", _path);
         }
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        ::unlinkat(_directory.get(), temporary.c_str(), 0);
         throw;
     }
 }
@@ -198,8 +205,8 @@ void StateFile::restore(const std::optional<std::string>& contents) const {
     try {
         if (contents) {
             swapIn(*contents);
-        } else {
-            fs::remove(_path);
+        } else if (::unlinkat(_directory.get(), name().c_str(), 0) != 0 && errno != ENOENT) {
+            fail("remove", _path);
         }
     } catch (const std::system_error& error) {
         throw std::system_error(error.code(), "cannot flush " + _path.string() + ", nor take the new contents back");

@@ -63,7 +63,9 @@ public:
     std::filesystem::path setAside() const;
 
 private:
-    std::filesystem::path temporaryPath() const;
+    // Every call names the file relative to the directory that was opened and judged, never by its path again.
+    std::string name() const;
+    std::string temporaryName() const;
     void swapIn(std::string_view contents) const;
     void restore(const std::optional<std::string>& contents) const;
 

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -206,7 +207,8 @@ bool post(const Posted& posted) {
 }
 
 std::vector<Posted> read(const std::vector<std::string>& classNames, const Refused& refused) {
-    const FileDescriptor board(::open(boardDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // Judged by what it is, as the posters' writes reach it: a link to a directory that only they can write is theirs.
+    const FileDescriptor board(::open(boardDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!board.isOpen()) {
         if (errno == ENOENT) {
             return {};
@@ -252,15 +254,19 @@ Reader::Reader(Logger logger, std::vector<std::string> classNames)
     : _logger(std::move(logger)), _classNames(std::move(classNames)) {}
 
 std::vector<Posted> Reader::read() {
+    std::set<std::string> refusedNow;
+    const auto refused = [&](const std::string& entry, const std::string& why) {
+        refusedNow.insert(entry);
+        if (const auto [known, added] = _refused.try_emplace(entry, why); added || known->second != why) {
+            known->second = why;
+            _logger.warn("The status board's entry %s is not taken: %s", entry.c_str(), why.c_str());
+        }
+    };
     try {
-        std::vector<Posted> statuses =
-            StatusBoard::read(_classNames, [this](const std::string& entry, const std::string& why) {
-                if (const auto [known, added] = _refused.try_emplace(entry, why); added || known->second != why) {
-                    known->second = why;
-                    _logger.warn("The status board's entry %s is not taken: %s", entry.c_str(), why.c_str());
-                }
-            });
+        std::vector<Posted> statuses = StatusBoard::read(_classNames, refused);
         _lastFailure.clear();
+        // An entry that is fine again is logged anew when it goes wrong once more.
+        std::erase_if(_refused, [&](const auto& refusal) { return !refusedNow.contains(refusal.first); });
         return statuses;
     } catch (const std::runtime_error& failure) {
         if (failure.what() != _lastFailure) {

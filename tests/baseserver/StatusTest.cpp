@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace VkrTest {
@@ -109,6 +110,21 @@ TEST(StatusPosting, AStatusThatAClientPostsGivesWayToThatOfAPosterThatRuns) {
     host.work();
     EXPECT_EQ(host.gi(kSystem)["OperationalStatus"], before["OperationalStatus"]);
     EXPECT_EQ(only(host.ai(firmwarePath(1)))["OperationalStatus"], before["OperationalStatus"]);
+}
+
+// Both managers start a provider that has ended again, and it posts anew; until then its last status stands.
+TEST(StatusPosting, ARunningBaseServerKeepsTheLastStatusOfAPosterThatHasEnded) {
+    Host host(Machine::bare());
+    host.writeBoardEntry(kStorage, liveEntry(kStorage, 6));
+    ASSERT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {6, 6}}}));
+
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    host.writeBoardEntry(kStorage, "class=" + kStorage + "\nstatus=2\npid=" + std::to_string(ended) + "\nstarted=\n");
+    EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {6, 6}}}));
 }
 
 TEST(StatusPosting, ABoardEntryThatIsNoStatusIsLoggedOnceAndShowsNothing) {

@@ -1,5 +1,6 @@
 // The EV filter as a data store whose keys are the positions.
 #include "DataStore.h"
+#include "Logger.h"
 #include "VKREVFilters.h"
 
 #include <cerrno>
@@ -9,12 +10,16 @@
 namespace VKR::VKREVFilters {
 namespace {
 
+constexpr const char* kStoreName = "MPEVFilter";
+
+/// Callers see only a number, so the reason is logged here.
 template <class Operation>
 int withStore(const Operation& operation) {
     try {
-        operation(*makeDataStore("MPEVFilter"));
+        operation(*makeDataStore(kStoreName));
         return 0;
     } catch (const std::system_error& error) {
+        Logger(kStoreName).error("The EV filter cannot be used: %s", error.what());
         return error.code().value();
     }
 }

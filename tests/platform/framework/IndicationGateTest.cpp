@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -98,24 +99,40 @@ TEST_F(IndicationGateTest, ARunThatBeganBeforeTheGateOpenedKeepsHoldingAndALater
     EXPECT_EQ(broker.indications, 4);
 }
 
-// A manager that has activated a filter but not yet enabled indications refuses deliveries.
+// A manager that has activated a filter but not yet enabled indications refuses deliveries: at its first start, after
+// a disable, and when it loads the plug-in again after a cleanup.
 TEST_F(IndicationGateTest, AnActivationAloneNeverOpensTheGate) {
-    IndicationGate::filterActivated();
-    waitForQuiet();
-    inRun([this](const IndicationGate::Run& run, const VkrHost::Call& on) {
-        EXPECT_FALSE(run.mayDeliver());
-        deliver("alert", on);
-    });
-    EXPECT_FALSE(IndicationGate::isOpen());
-    EXPECT_THAT(takeOutcomes(), IsEmpty());
+    const struct {
+        const char* before;
+        std::function<void()> close;
+    } cases[] = {
+        {"a fresh start", [] {}},
+        {"a disable", [] { IndicationGate::indicationsDisabled(); }},
+        {"a cleanup", [] { IndicationGate::reset(); }},
+    };
+    for (const auto& [before, close] : cases) {
+        SCOPED_TRACE(before);
+        if (std::string_view(before) != "a fresh start") {
+            openGate();
+        }
+        close();
+        IndicationGate::filterActivated();
+        waitForQuiet();
+        inRun([this](const IndicationGate::Run& run, const VkrHost::Call& on) {
+            EXPECT_FALSE(run.mayDeliver());
+            deliver("alert", on);
+        });
+        EXPECT_FALSE(IndicationGate::isOpen());
+        EXPECT_THAT(takeOutcomes(), IsEmpty());
 
-    IndicationGate::indicationsEnabled();
-    waitForQuiet();
-    inRun([](const IndicationGate::Run& run, const VkrHost::Call& on) {
-        EXPECT_TRUE(run.mayDeliver());
-        run.releaseHeld(CmpiContext(on.context()));
-    });
-    EXPECT_THAT(takeOutcomes(), ElementsAre("alert sent"));
+        IndicationGate::indicationsEnabled();
+        waitForQuiet();
+        inRun([](const IndicationGate::Run& run, const VkrHost::Call& on) {
+            EXPECT_TRUE(run.mayDeliver());
+            run.releaseHeld(CmpiContext(on.context()));
+        });
+        EXPECT_THAT(takeOutcomes(), ElementsAre("alert sent"));
+    }
 }
 
 TEST_F(IndicationGateTest, ARunHoldsWhileTheManagerHasNotBeenQuietLongEnough) {

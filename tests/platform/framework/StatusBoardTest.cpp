@@ -116,9 +116,9 @@ TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
         ::close(toChild[1]);
         const bool posted = StatusBoard::post({"Lab_Child", 3});
         char done = posted ? 'y' : 'n';
-        (void)::write(fromChild[1], &done, 1);
-        (void)::read(toChild[0], &done, 1); // Until the parent lets it end.
-        ::_exit(0);
+        // Until the parent lets it end.
+        const bool told = ::write(fromChild[1], &done, 1) == 1 && ::read(toChild[0], &done, 1) >= 0;
+        ::_exit(told ? 0 : 1);
     }
     ::close(toChild[0]);
     ::close(fromChild[1]);

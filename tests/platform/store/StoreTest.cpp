@@ -1,6 +1,7 @@
 // The data store and the EV filter, and what is on disk after failures, kills and other writers.
 #include "DataStore.h"
 #include "Sandbox.h"
+#include "StateFile.h"
 #include "VKREVFilters.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -213,6 +215,39 @@ TEST_F(Store, BelievesAndWritesOnlyWhatNoOtherUserCouldHaveWritten) {
     ASSERT_EQ(chown(_file.c_str(), 65534, 65534), 0);
     EXPECT_THAT([&] { _store->getAll(); },
                 ThrowsMessage<std::system_error>(HasSubstr("belongs to user 65534, neither its directory's owner")));
+}
+
+TEST(StateTrust, OnlyTheOwnerOrRootCouldHaveWrittenWhatIsBelieved) {
+    const uid_t self = geteuid();
+    const uid_t stranger = self == 65534 ? 65533 : 65534;
+    const auto status = [](uid_t owner, mode_t mode) {
+        struct stat made {};
+        made.st_uid = owner;
+        made.st_mode = mode;
+        return made;
+    };
+    const struct {
+        struct stat directory;
+        std::optional<struct stat> file;
+        bool believed;
+    } cases[] = {
+        {status(self, S_IFDIR | 0700), {}, true},
+        {status(0, S_IFDIR | 0755), {}, true},
+        {status(stranger, S_IFDIR | 0700), {}, false},
+        {status(self, S_IFDIR | 0770), {}, false},
+        {status(self, S_IFDIR | 01777), {}, false},
+        {status(self, S_IFDIR | 0700), status(self, S_IFREG | 0600), true},
+        {status(self, S_IFDIR | 0700), status(0, S_IFREG | 0644), true},
+        {status(0, S_IFDIR | 0700), status(stranger, S_IFREG | 0600), false},
+        {status(self, S_IFDIR | 0700), status(stranger, S_IFREG | 0600), false},
+        {status(self, S_IFDIR | 0700), status(self, S_IFREG | 0620), false},
+        {status(self, S_IFDIR | 0700), status(self, S_IFREG | 0602), false},
+    };
+    for (const auto& [directory, file, believed] : cases) {
+        const std::optional<std::string> why = file ? untrustedFile(directory, *file) : untrustedDirectory(directory);
+        EXPECT_EQ(!why.has_value(), believed) << directory.st_uid << ' ' << std::oct << directory.st_mode << ' '
+                                              << (file ? file->st_uid : 0) << ' ' << (file ? file->st_mode : 0);
+    }
 }
 
 TEST_F(Store, WithoutADirectoryOnlyTheWritesFail) {
