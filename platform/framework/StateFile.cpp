@@ -164,12 +164,16 @@ fs::path StateFile::setAside() const {
     for (int number = 1;; ++number) {
         const std::string target = name() + ".damaged-" + std::to_string(number);
         struct stat taken {};
-        if (::fstatat(_directory.get(), target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-            if (::renameat(_directory.get(), name().c_str(), _directory.get(), target.c_str()) != 0) {
-                fail("set aside the damaged", _path);
-            }
-            return _path.parent_path() / target;
+        if (::fstatat(_directory.get(), target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+            continue;
         }
+        if (errno != ENOENT) {
+            fail("look for a name to set aside", _path);
+        }
+        if (::renameat(_directory.get(), name().c_str(), _directory.get(), target.c_str()) != 0) {
+            fail("set aside the damaged", _path);
+        }
+        return _path.parent_path() / target;
     }
 }
 
