@@ -116,7 +116,8 @@ StateFile::StateFile(fs::path path, Access access)
     if (!_directory.isOpen()) {
         return;
     }
-    requireTrusted(untrustedDirectory(statusOf(_directory, _path.parent_path())), _path.parent_path());
+    _directoryStatus = statusOf(_directory, _path.parent_path());
+    requireTrusted(untrustedDirectory(_directoryStatus), _path.parent_path());
     // The directory is what is locked, as the file is a new one after each write.
     if (retryInterrupted([this] { return ::flock(_directory.get(), LOCK_EX); }) != 0) {
         fail("lock", _path.parent_path());
@@ -136,7 +137,7 @@ std::optional<std::string> StateFile::read() const {
         }
         fail("read", _path);
     }
-    requireTrusted(untrustedFile(statusOf(_directory, _path.parent_path()), statusOf(file, _path)), _path);
+    requireTrusted(untrustedFile(_directoryStatus, statusOf(file, _path)), _path);
     std::string contents;
     std::array<char, BUFSIZ> buffer{};
     while (const ssize_t count = retryInterrupted([&] { return ::read(file.get(), buffer.data(), buffer.size()); })) {

@@ -72,6 +72,8 @@ private:
     std::filesystem::path _path;
     /// Not open when there is no directory to read from.
     FileDescriptor _directory;
+    /// As judged when it was opened.
+    struct stat _directoryStatus {};
 };
 
 } // namespace VKR
