@@ -1,5 +1,6 @@
 #include "IncludedSwitch.h"
 
+#include "TrustedDirectory.h"
 #include "VKREVFilters.h"
 
 #include <system_error>
@@ -72,6 +73,8 @@ void synchronizeSwitch(const Logger& logger, const VKR_ManagementProcessor& proc
         } else {
             copyToStore(logger, key, processor.getEVIndex(), stores);
         }
+    } catch (const RefusedDirectory&) {
+        // Logged where the directory was judged; the switch stays as the EV filter has it.
     } catch (const std::system_error& error) {
         logger.error("Included of %s cannot be saved: %s", key.c_str(), error.what());
     }

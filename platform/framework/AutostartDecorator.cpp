@@ -21,7 +21,11 @@ AutostartDecorator::AutostartDecorator(const CmpiBroker& broker, const Logger& l
       _autoStart(_served.createInstance(std::move(autoStart))), _timer(logger, [this] {
           auto peers = std::make_shared<PeerProviders>(this->logger(), _autoStart.getClassName());
           return [this, peers](const CmpiContext& context) { timerRun(context, *peers); };
-      }) {}
+      }) {
+    if (const std::optional<std::string> problem = Settings::pollUnitProblem()) {
+        this->logger().error("%s; the poll unit stays one second", problem->c_str());
+    }
+}
 
 void AutostartDecorator::initialize(const CmpiBroker& broker, const CmpiContext& context) {
     ProviderDecorator::initialize(broker, context);

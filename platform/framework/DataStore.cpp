@@ -10,6 +10,9 @@
 namespace VKR {
 namespace {
 
+/// Far above what a server's switches take; a larger file was not written here.
+constexpr std::size_t kLongestStore = 1 << 20;
+
 constexpr std::string_view kFirstLine = "vkr-store 1\n";
 /// Tells a whole file from one that was cut short between two lines.
 constexpr std::string_view kLastLine = "end\n";
@@ -76,17 +79,27 @@ std::optional<DataStore::Entries> parse(std::string_view text) {
 DataStore::DataStore(Logger logger, std::filesystem::path path) : _logger(std::move(logger)), _path(std::move(path)) {}
 
 DataStore::Entries DataStore::getAll() const {
-    return load(StateFile(_path, StateFile::Access::Read));
+    try {
+        return load(StateFile(_path, StateFile::Access::Read, kLongestStore, _logger));
+    } catch (const RefusedDirectory&) {
+        return {}; // Nothing is read from it, and it has been logged.
+    }
 }
 
 void DataStore::setAll(Entries changes) {
-    const StateFile file(_path, StateFile::Access::Write);
+    const StateFile file(_path, StateFile::Access::Write, kLongestStore, _logger);
     changes.merge(load(file));
     file.replace(toText(changes));
 }
 
 DataStore::Entries DataStore::load(const StateFile& file) const {
-    const std::optional<std::string> text = file.read();
+    std::optional<std::string> text;
+    try {
+        text = file.read();
+    } catch (const RefusedFile& refusal) {
+        _logger.error("%s; it was set aside as %s", refusal.what(), file.setAside().c_str());
+        return {};
+    }
     if (!text) {
         return {};
     }

@@ -20,8 +20,8 @@ namespace VKR {
 class StateFile;
 
 /// Nothing is kept in memory: every call goes to the file, so threads and processes can share a store. A file that
-/// cannot be parsed is logged and set aside, and the store starts empty. A call that cannot read or write the file
-/// throws std::system_error and changes nothing.
+/// cannot be parsed or believed is logged and set aside, and the store starts empty. A directory that is not trusted
+/// reads as empty. A call that cannot read or write the file throws std::system_error and changes nothing.
 class DataStore {
 public:
     using Entries = std::map<std::string, bool>;

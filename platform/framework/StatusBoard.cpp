@@ -9,6 +9,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -24,10 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path boardDirectory() {
-    return Settings::stateDirectory() / "status";
+    return Settings::runtimeDirectory() / "status";
 }
 
-/// With room for the suffixes that StateFile adds, within a file name's 255 bytes.
+/// With room for the suffixes that a writer adds, within a file name's 255 bytes.
 constexpr std::size_t kLongestName = 200;
 
 /// Also keeps the name a plain file name in the board.
@@ -157,72 +159,80 @@ std::optional<Entry> parse(std::string_view text) {
     return entry;
 }
 
-/// Without the lock that writers take: each entry is replaced whole, by a rename. What cannot be a status is not read.
-std::optional<std::string> readEntry(const FileDescriptor& board, const struct stat& boardStatus,
-                                     const std::string& name) {
-    const FileDescriptor file(::openat(board.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.isOpen()) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
-        throw std::system_error(errno, std::generic_category(), "cannot open it");
-    }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot look at it");
-    }
-    constexpr off_t kLongestEntry = 1024;
-    if (!S_ISREG(status.st_mode) || status.st_size > kLongestEntry) {
-        throw std::runtime_error("it is no status file");
-    }
-    if (const std::optional<std::string> why = untrustedFile(boardStatus, status)) {
-        throw std::runtime_error(*why);
-    }
-    std::string text(kLongestEntry + 1, '\0');
-    const ssize_t count = retryInterrupted([&] { return ::read(file.get(), text.data(), text.size()); });
-    if (count < 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot read it");
-    }
-    text.resize(static_cast<std::size_t>(count));
-    return text;
+/// Far above what a status takes.
+constexpr std::size_t kLongestEntry = 1024;
+
+std::shared_ptr<const TrustedDirectory> openBoard(TrustedDirectory::Missing missing, const Logger& logger) {
+    return TrustedDirectory::open(boardDirectory(), missing, logger);
 }
 
-[[noreturn]] void failToRead(int error, const std::string& why) {
-    throw std::system_error(error, std::generic_category(), "cannot read " + boardDirectory().string() + ": " + why);
+/// What went wrong last for each class that this process posts, so that each problem is logged once.
+struct PostingProblems {
+    std::mutex mutex;
+    std::map<std::string, std::string> last;
+
+    /// Whether the problem is new for the class.
+    bool note(const std::string& className, const std::string& what) {
+        const std::scoped_lock lock(mutex);
+        const auto [known, added] = last.try_emplace(className, what);
+        if (!added && known->second == what) {
+            return false;
+        }
+        known->second = what;
+        return true;
+    }
+
+    void clear(const std::string& className) {
+        const std::scoped_lock lock(mutex);
+        last.erase(className);
+    }
+};
+
+PostingProblems& postingProblems() {
+    static PostingProblems problems;
+    return problems;
 }
 
 } // namespace
 
-bool post(const Posted& posted) {
+bool post(const Posted& posted, const Logger& logger) {
     if (!isCimName(posted.className)) {
         throw std::invalid_argument("\"" + posted.className + "\" is no class name");
     }
-    const StateFile file(boardDirectory() / posted.className, StateFile::Access::Write);
-    const std::string text = toText(posted, Poster::self());
-    if (file.read() == text) {
-        return false;
+    PostingProblems& problems = postingProblems();
+    try {
+        const StateFile file(boardDirectory() / posted.className, StateFile::Access::Write, kLongestEntry, logger);
+        const std::string text = toText(posted, Poster::self());
+        try {
+            if (file.read() == text) {
+                problems.clear(posted.className);
+                return false;
+            }
+        } catch (const RefusedFile& refusal) {
+            // Only root or the providers' user can have put it there, so it is replaced, not obeyed.
+            if (problems.note(posted.className, refusal.what())) {
+                logger.warn("The status of %s replaces what stood at its name: %s", posted.className.c_str(),
+                            refusal.what());
+            }
+        }
+        file.replace(text);
+        problems.clear(posted.className);
+        return true;
+    } catch (const RefusedDirectory& refusal) {
+        problems.note(posted.className, refusal.what()); // Logged where the directory was judged.
+    } catch (const std::system_error& failure) {
+        if (problems.note(posted.className, failure.what())) {
+            logger.error("The status of %s cannot be posted: %s", posted.className.c_str(), failure.what());
+        }
     }
-    file.replace(text);
-    return true;
+    return false;
 }
 
-std::vector<Posted> read(const std::vector<std::string>& classNames, const Refused& refused) {
-    // Judged by what it is, as the posters' writes reach it: a link to a directory that only they can write is theirs.
-    const FileDescriptor board(::open(boardDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!board.isOpen()) {
-        if (errno == ENOENT) {
-            return {};
-        }
-        failToRead(errno, "cannot open it");
+std::vector<Posted> read(const std::vector<std::string>& classNames, const Refused& refused, const Logger& logger) {
+    const std::shared_ptr<const TrustedDirectory> board = openBoard(TrustedDirectory::Missing::Leave, logger);
+    if (!board) {
+        return {};
     }
-    struct stat boardStatus {};
-    if (::fstat(board.get(), &boardStatus) != 0) {
-        failToRead(errno, "cannot look at it");
-    }
-    if (const std::optional<std::string> why = untrustedDirectory(boardStatus)) {
-        throw std::runtime_error("cannot trust " + boardDirectory().string() + ": " + *why);
-    }
-
     std::vector<Posted> statuses;
     for (const std::string& name : classNames) {
         if (!isCimName(name)) {
@@ -230,8 +240,9 @@ std::vector<Posted> read(const std::vector<std::string>& classNames, const Refus
         }
         std::optional<std::string> text;
         try {
-            text = readEntry(board, boardStatus, name);
-        } catch (const std::exception& failure) {
+            // Without the lock that writers take: each entry is replaced whole, by a rename.
+            text = board->read(name, kLongestEntry);
+        } catch (const std::system_error& failure) {
             refused(name, failure.what());
             continue;
         }
@@ -251,7 +262,16 @@ std::vector<Posted> read(const std::vector<std::string>& classNames, const Refus
 }
 
 Reader::Reader(Logger logger, std::vector<std::string> classNames)
-    : _logger(std::move(logger)), _classNames(std::move(classNames)) {}
+    : _logger(std::move(logger)), _classNames(std::move(classNames)) {
+    // Judged now, so that a board that is replaced after the posters have written to it does not hide their statuses.
+    try {
+        openBoard(TrustedDirectory::Missing::Make, _logger);
+    } catch (const RefusedDirectory&) {
+    } catch (const std::system_error& failure) {
+        _lastFailure = failure.what();
+        _logger.error("The posted statuses cannot be read: %s", failure.what());
+    }
+}
 
 std::vector<Posted> Reader::read() {
     std::set<std::string> refusedNow;
@@ -263,12 +283,14 @@ std::vector<Posted> Reader::read() {
         }
     };
     try {
-        std::vector<Posted> statuses = StatusBoard::read(_classNames, refused);
+        std::vector<Posted> statuses = StatusBoard::read(_classNames, refused, _logger);
         _lastFailure.clear();
         // An entry that is fine again is logged anew when it goes wrong once more.
         std::erase_if(_refused, [&](const auto& refusal) { return !refusedNow.contains(refusal.first); });
         return statuses;
-    } catch (const std::runtime_error& failure) {
+    } catch (const RefusedDirectory&) {
+        return {}; // Logged where the directory was judged.
+    } catch (const std::system_error& failure) {
         if (failure.what() != _lastFailure) {
             _lastFailure = failure.what();
             _logger.error("The posted statuses cannot be read: %s", failure.what());

@@ -86,7 +86,7 @@ void postStatus(const Logger& logger, const CmpiContext& /*context*/, const Cmpi
     try {
         const auto status =
             instance.getProperty("GroupOperationalStatus").asArray().getElementAt(0).as<std::uint16_t>();
-        if (StatusBoard::post({className.str(), status})) {
+        if (StatusBoard::post({className.str(), status}, logger)) {
             logger.info("Posted the status %u of %s", unsigned{status}, className.c_str());
         }
     } catch (const CmpiStatus& status) {

@@ -137,7 +137,8 @@ TEST(StatusPosting, ABoardEntryThatIsNoStatusIsLoggedOnceAndShowsNothing) {
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatusClassNames", {"VKR_ComputerSystem"}}}));
     EXPECT_EQ(occurrences(host.log(), "The status board's entry " + kProcessors + " is not taken: it is no status\n"),
               1);
-    EXPECT_EQ(occurrences(host.log(), "The status board's entry " + kStorage + " is not taken: it is no status file\n"),
+    EXPECT_EQ(occurrences(host.log(), "The status board's entry " + kStorage + " is not taken: cannot trust " +
+                                          (entry.parent_path() / kStorage).string() + ": it is no regular file\n"),
               1);
 }
 
@@ -149,8 +150,10 @@ TEST(StatusPosting, ABoardThatAnotherUserCouldHaveWrittenShowsNothingAndIsLogged
     Host host(std::move(sandbox));
     host.gi(kSystem);
     EXPECT_THAT(host.gi(kSystem), HasValues({{"OperationalStatus", {2}}}));
-    EXPECT_EQ(occurrences(host.log(), "error: VKRBaseServer: The posted statuses cannot be read: "), 1);
-    EXPECT_THAT(host.log(), HasSubstr("other users than its owner may write to it\n"));
+    EXPECT_EQ(occurrences(host.log(), "error: VKRBaseServer: The directory " + entry.parent_path().string() +
+                                          " is not used: cannot trust " + entry.parent_path().string() +
+                                          ": other users than its owner may write to it\n"),
+              1);
 }
 
 // The board is read at every request for the computer system: what else lies there must cost nothing.

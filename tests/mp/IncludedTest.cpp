@@ -1,4 +1,5 @@
 // The Included switches: changing them, and what is left of them at the next start.
+#include "Occurrences.h"
 #include "Processors.h"
 
 namespace VkrTest {
@@ -168,7 +169,7 @@ TEST_F(MPIncluded, ADamagedStoreIsSetAsideAndRebuiltFromTheFilter) {
     EXPECT_THAT(_host.log(), HasSubstr(_store.string() + " cannot be parsed"));
 }
 
-TEST_F(MPIncluded, UnreadableFilesAreLeftAloneAndEveryProcessorCounts) {
+TEST_F(MPIncluded, FilesThatCannotBeBelievedAreSetAsideOnceAndTheSwitchesStartAnew) {
     _host.mi(memberPath(2), {kExclude});
     for (const fs::path& file : {_store, _filter}) {
         fs::remove(file);
@@ -176,9 +177,13 @@ TEST_F(MPIncluded, UnreadableFilesAreLeftAloneAndEveryProcessorCounts) {
     }
     _host.restart();
     settle();
-    EXPECT_EQ(_host.send({"mi", memberPath(2), kExclude}).status, 1);
+    for (const fs::path& file : {_store, _filter}) {
+        EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged-1")) << file;
+        EXPECT_EQ(occurrences(_host.log(), "cannot trust " + file.string() + ": it is a symbolic link"), 1) << file;
+    }
     expectNothingChanged();
-    EXPECT_TRUE(fs::is_symlink(_store) && fs::is_symlink(_filter));
+    _host.mi(memberPath(2), {kExclude});
+    EXPECT_EQ(switchesAfterRestart(), Value({true, false}));
 }
 
 TEST_F(MPIncluded, TwoProcessesKeepEachOthersSwitchesAndTheLastRequestCounts) {

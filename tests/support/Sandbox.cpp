@@ -45,6 +45,7 @@ Sandbox::Sandbox(const Machine& machine, HostSetup setup)
     _setup.prefix = VKR_BUILD_DIR / _setup.prefix;
     _setup.variables.emplace("VKR_MACHINE", machineFile());
     _setup.variables.emplace("VKR_STATE_DIR", stateDirectory());
+    _setup.variables.emplace("VKR_RUNTIME_DIR", runtimeDirectory());
     _setup.variables.emplace("VKR_HOSTNAME", kHostName);
     save(machine);
     writeFile(logFile(), "");
@@ -73,9 +74,9 @@ void Sandbox::applyToThisProcess() const {
 
 std::filesystem::path Sandbox::writeBoardEntry(const std::string& name, const std::string& text) const {
     namespace fs = std::filesystem;
-    const fs::path board = stateDirectory() / "status";
+    const fs::path board = runtimeDirectory() / "status";
     fs::create_directories(board);
-    for (const fs::path& directory : {stateDirectory(), board}) {
+    for (const fs::path& directory : {runtimeDirectory(), board}) {
         fs::permissions(directory, fs::perms::owner_all);
     }
     fs::path entry = board / name;

@@ -20,7 +20,7 @@ inline constexpr const char* kHostName = "testhost";
 using Words = std::vector<std::string>;
 
 struct HostSetup {
-    /// On top of VKR_MACHINE, VKR_STATE_DIR and VKR_HOSTNAME, or in their place.
+    /// On top of VKR_MACHINE, VKR_STATE_DIR, VKR_RUNTIME_DIR and VKR_HOSTNAME, or in their place.
     std::map<std::string, std::string> variables;
     /// The folder with the bin, lib and share to use, relative to the build folder: "testbed".
     std::filesystem::path prefix;
@@ -50,6 +50,8 @@ public:
     std::filesystem::path machineFile() const { return _directory / "machine.json"; }
     /// Not there until a provider makes it.
     std::filesystem::path stateDirectory() const { return _directory / "state"; }
+    /// Where the statuses are posted, apart from the state directory; not there until a provider makes it.
+    std::filesystem::path runtimeDirectory() const { return _directory / "run"; }
     /// With the MOF and registration files.
     std::filesystem::path shareDirectory() const;
 

@@ -53,7 +53,7 @@ void expectEveryStatusOnceTheFirstIsAskedFor(const char* firstClass, bool postsF
                     {.onPath = [](const VkrHost::ObjectPath&) {}});
     if (postsFirst) {
         // Nothing asks for the base server until its first answer, which must then show what was posted before.
-        const std::filesystem::path posted = sandbox.stateDirectory() / "status" / "VKR_VXStorageSpecificCollection";
+        const std::filesystem::path posted = sandbox.runtimeDirectory() / "status" / "VKR_VXStorageSpecificCollection";
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!std::filesystem::exists(posted) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(5ms);

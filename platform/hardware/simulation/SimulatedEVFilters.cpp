@@ -1,6 +1,7 @@
 // The EV filter as a data store whose keys are the positions.
 #include "DataStore.h"
 #include "Logger.h"
+#include "TrustedDirectory.h"
 #include "VKREVFilters.h"
 
 #include <cerrno>
@@ -18,6 +19,8 @@ int withStore(const Operation& operation) {
     try {
         operation(*makeDataStore(kStoreName));
         return 0;
+    } catch (const RefusedDirectory& refusal) {
+        return refusal.code().value(); // Logged where the directory was judged.
     } catch (const std::system_error& error) {
         Logger(kStoreName).error("The EV filter cannot be used: %s", error.what());
         return error.code().value();

@@ -2,10 +2,10 @@
 #include "InternalVorplexArrayControllerMRA.h"
 #include "MachineSource.h"
 #include "Settings.h"
+#include "TrustedDirectory.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 
 namespace VKR::Simulation {
@@ -119,18 +119,25 @@ private:
 
 /// There are no lights to switch on, so a line in the state directory is what an identify call does.
 int appendToIdentifyLog(const Logger& logger, const std::string& line) {
-    const std::filesystem::path path = Settings::stateDirectory() / "identify.log";
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (!error) {
-        std::ofstream file(path, std::ios::app);
-        if (file << line << std::flush) {
-            return kIdentified;
+    const std::string name = "identify.log";
+    try {
+        const std::shared_ptr<const TrustedDirectory> directory =
+            TrustedDirectory::open(Settings::stateDirectory(), TrustedDirectory::Missing::Make, logger);
+        try {
+            directory->append(name, line);
+        } catch (const RefusedFile& refusal) {
+            // Only root or the providers' user can have put it there: kept for them to look at, never written to.
+            logger.error("%s; it was set aside as %s", refusal.what(),
+                         directory->pathOf(directory->setAside(name)).c_str());
+            directory->append(name, line);
         }
-        error.assign(errno, std::generic_category());
+        return kIdentified;
+    } catch (const RefusedDirectory&) {
+        return kIdentifyFailed; // Logged where the directory was judged.
+    } catch (const std::system_error& error) {
+        logger.error("cannot write %s: %s", (Settings::stateDirectory() / name).c_str(), error.what());
+        return kIdentifyFailed;
     }
-    logger.error("cannot write %s: %s", path.c_str(), error.message().c_str());
-    return kIdentifyFailed;
 }
 
 class SimulatedController final : public VorplexArrayController {

@@ -1,7 +1,7 @@
 #include "WatchedFile.h"
 
+#include "FileDescriptor.h"
 #include "Machine.h"
-#include "StateFile.h"
 
 #include <cerrno>
 #include <chrono>

@@ -121,6 +121,10 @@ public:
         addText(_app, "--state-dir", options.stateDirectory, "Where the providers keep their state")
             ->type_name("DIR")
             ->check(notEmpty);
+        addText(_app, "--runtime-dir", options.runtimeDirectory,
+                "Where the providers leave their statuses for the computer system")
+            ->type_name("DIR")
+            ->check(notEmpty);
         _app.add_flag("--json", options.json, "Answer each command with one line of JSON");
         _app.add_flag("--verbose", options.verbose, "Log every step of the providers");
     }

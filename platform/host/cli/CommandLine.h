@@ -23,6 +23,7 @@ using Command = std::variant<Request, Control, Help>;
 struct HostOptions {
     std::optional<std::string> machineFile;
     std::optional<std::string> stateDirectory;
+    std::optional<std::string> runtimeDirectory;
     bool json = false;
     bool verbose = false;
     /// Nothing: the commands come on standard input.

@@ -1,10 +1,11 @@
 #include "HostSettings.h"
 
+#include "Settings.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -44,15 +45,6 @@ void requireOneOf(const char* name, std::initializer_list<std::string_view> choi
     refuse(name, expected);
 }
 
-void requirePositive(const char* name) {
-    const std::string text = variable(name);
-    const char* end = text.data() + text.size();
-    std::uint32_t number = 0;
-    if (!text.empty() && (std::from_chars(text.data(), end, number).ptr != end || number == 0)) {
-        refuse(name, "a number from 1 to 4294967295");
-    }
-}
-
 /// Empty for a user without a home, who gets the platform's default.
 std::filesystem::path userStateDirectory() {
     if (const std::filesystem::path state = variable("XDG_STATE_HOME"); state.is_absolute()) {
@@ -66,16 +58,32 @@ std::filesystem::path userStateDirectory() {
     return home.empty() ? home : home / ".local/state/vkr";
 }
 
+/// Where the statuses go when nothing names a place: the user's runtime directory, unless a state directory was
+/// named, whose session must not mix with another's.
+std::filesystem::path userRuntimeDirectory(bool stateDirectoryNamed) {
+    const std::filesystem::path runtime = variable("XDG_RUNTIME_DIR");
+    if (stateDirectoryNamed || !runtime.is_absolute()) {
+        return variable("VKR_STATE_DIR");
+    }
+    return runtime / "vkr";
+}
+
 } // namespace
 
 HostSettings::HostSettings(const HostOptions& options) : _workerTimer(variable(kWorkerTimer)) {
     if (options.machineFile) {
         setVariable("VKR_MACHINE", *options.machineFile);
     }
+    const bool stateDirectoryNamed = options.stateDirectory || !variable("VKR_STATE_DIR").empty();
     if (options.stateDirectory) {
         setVariable("VKR_STATE_DIR", *options.stateDirectory);
-    } else if (variable("VKR_STATE_DIR").empty()) {
+    } else if (!stateDirectoryNamed) {
         setVariable("VKR_STATE_DIR", userStateDirectory());
+    }
+    if (options.runtimeDirectory) {
+        setVariable("VKR_RUNTIME_DIR", *options.runtimeDirectory);
+    } else if (variable("VKR_RUNTIME_DIR").empty()) {
+        setVariable("VKR_RUNTIME_DIR", userRuntimeDirectory(stateDirectoryNamed));
     }
     if (options.verbose) {
         setVariable("VKR_LOG_LEVEL", "info");
@@ -89,7 +97,9 @@ HostSettings::HostSettings(const HostOptions& options) : _workerTimer(variable(k
     for (const char* name : kSwitches) {
         requireOneOf(name, {"0", "1"});
     }
-    requirePositive("VKR_POLL_UNIT_MS");
+    if (const std::optional<std::string> problem = VKR::Settings::pollUnitProblem()) {
+        throw std::runtime_error(*problem);
+    }
 
     setVariable(kWorkerTimer, "0");
 }

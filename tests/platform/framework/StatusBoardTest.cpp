@@ -21,21 +21,24 @@
 namespace VKR {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class StatusBoardTest : public testing::Test {
 protected:
     StatusBoardTest() {
         std::string name = (std::filesystem::temp_directory_path() / "vkr-board-XXXXXX").string();
         _directory = ::mkdtemp(name.data());
-        setenv("VKR_STATE_DIR", _directory.c_str(), 1);
+        setenv("VKR_RUNTIME_DIR", _directory.c_str(), 1);
         setenv("VKR_LOG", "stderr", 1);
         setenv("VKR_LOG_LEVEL", "info", 1);
     }
     ~StatusBoardTest() override {
-        for (const char* name : {"VKR_STATE_DIR", "VKR_LOG", "VKR_LOG_LEVEL"}) {
+        for (const char* name : {"VKR_RUNTIME_DIR", "VKR_LOG", "VKR_LOG_LEVEL"}) {
             unsetenv(name);
         }
         std::filesystem::remove_all(_directory);
@@ -44,7 +47,8 @@ protected:
     static std::vector<StatusBoard::Posted> board() {
         return StatusBoard::read(
             {"Lab_Child", "Lab_Collection", "Lab_Other"},
-            [](const std::string& entry, const std::string& why) { ADD_FAILURE() << entry << ": " << why; });
+            [](const std::string& entry, const std::string& why) { ADD_FAILURE() << entry << ": " << why; },
+            Logger("test"));
     }
 
     /// As a poster leaves it: for this process's user alone, whatever the umask.
@@ -62,14 +66,14 @@ protected:
     static std::vector<std::string> refusals() {
         std::vector<std::string> found;
         try {
-            const std::vector<StatusBoard::Posted> statuses =
-                StatusBoard::read({"Lab_Collection"}, [&](const std::string& entry, const std::string& why) {
-                    found.push_back(entry + ": " + why);
-                });
+            const std::vector<StatusBoard::Posted> statuses = StatusBoard::read(
+                {"Lab_Collection"},
+                [&](const std::string& entry, const std::string& why) { found.push_back(entry + ": " + why); },
+                Logger("test"));
             if (!statuses.empty()) {
                 found.emplace_back("taken");
             }
-        } catch (const std::runtime_error& failure) {
+        } catch (const std::system_error& failure) {
             found.emplace_back(failure.what());
         }
         return found;
@@ -114,7 +118,7 @@ TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(toChild[1]);
-        const bool posted = StatusBoard::post({"Lab_Child", 3});
+        const bool posted = StatusBoard::post({"Lab_Child", 3}, Logger("test"));
         char done = posted ? 'y' : 'n';
         // Until the parent lets it end.
         const bool told = ::write(fromChild[1], &done, 1) == 1 && ::read(toChild[0], &done, 1) >= 0;
@@ -128,8 +132,8 @@ TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
     EXPECT_THAT(board(), ElementsAre(StatusBoard::Posted{"Lab_Child", 3}));
 
     // This process posts the same status anew, as its own.
-    EXPECT_TRUE(StatusBoard::post({"Lab_Child", 3}));
-    EXPECT_FALSE(StatusBoard::post({"Lab_Child", 3}));
+    EXPECT_TRUE(StatusBoard::post({"Lab_Child", 3}, Logger("test")));
+    EXPECT_FALSE(StatusBoard::post({"Lab_Child", 3}, Logger("test")));
     ::close(toChild[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -139,7 +143,7 @@ TEST_F(StatusBoardTest, AStatusCountsOnlyWhileTheProcessThatPostedItRuns) {
     const pid_t second = ::fork();
     ASSERT_GE(second, 0);
     if (second == 0) {
-        ::_exit(StatusBoard::post({"Lab_Child", 6}) ? 0 : 1);
+        ::_exit(StatusBoard::post({"Lab_Child", 6}, Logger("test")) ? 0 : 1);
     }
     ASSERT_EQ(::waitpid(second, &status, 0), second);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -151,7 +155,7 @@ TEST_F(StatusBoardTest, APosterThatHasEndedButIsNotYetReapedCountsAsEnded) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        ::_exit(StatusBoard::post({"Lab_Child", 6}) ? 0 : 1);
+        ::_exit(StatusBoard::post({"Lab_Child", 6}, Logger("test")) ? 0 : 1);
     }
     // Until the child has ended, but without reaping it: a zombie still has its pid and its start time.
     siginfo_t ended{};
@@ -211,11 +215,11 @@ TEST_F(StatusBoardTest, AnEntryThatIsNoStatusIsRefused) {
         {"class=Lab_Collection\nclass=Lab_Collection\nstatus=6\npid=" + pid + "\nstarted=\n", "it is no status"},
         {"class=Lab_Other\nstatus=6\npid=" + pid + "\nstarted=\n", "it holds the status of Lab_Other"},
         {"class=Lab_Collection\nstatus=6\npid=" + pid + "\nstarted=\n" + std::string(2000, '#'),
-         "it is no status file"},
+         "it is larger than 1024 bytes"},
     };
     for (const auto& [text, why] : cases) {
         writeEntry("Lab_Collection", text);
-        EXPECT_THAT(refusals(), ElementsAre("Lab_Collection: " + why)) << text;
+        EXPECT_THAT(refusals(), ElementsAre(AllOf(StartsWith("Lab_Collection: "), EndsWith(why)))) << text;
     }
 }
 
@@ -239,11 +243,14 @@ TEST_F(StatusBoardTest, OnlyWhatNoOtherUserCouldHaveWrittenIsBelieved) {
          [&] { fs::permissions(board, fs::perms::group_write, fs::perm_options::add); },
          "other users than its owner may write to it", false},
         {"an entry that all may write", [&] { fs::permissions(entry, fs::perms::others_write, fs::perm_options::add); },
-         "Lab_Collection: other users than its owner may write to it", false},
+         "Lab_Collection: cannot trust " + entry.string() + ": other users than its owner may write to it", false},
         {"a board of another user", [&] { ASSERT_EQ(::chown(board.c_str(), kNobody, kNobody), 0); },
          "it belongs to user 65534, neither this process's user nor root", true},
         {"an entry of another user", [&] { ASSERT_EQ(::chown(entry.c_str(), kNobody, kNobody), 0); },
-         "Lab_Collection: it belongs to user 65534, neither its directory's owner nor root", true},
+         "Lab_Collection: cannot trust " + entry.string() +
+             ": it belongs to user 65534, neither its directory's "
+             "owner nor root",
+         true},
     };
     for (const auto& [change, make, refused, needsRoot] : cases) {
         SCOPED_TRACE(change);
@@ -269,26 +276,84 @@ TEST_F(StatusBoardTest, OnlyTheClassesAskedForAreLookedAt) {
     writeEntry("Lab_Stray", "class=Lab_Stray" + live);
     writeEntry("Lab_Broken", "broken");
     EXPECT_THAT(refusals(), ElementsAre("taken"));
-    EXPECT_THROW(StatusBoard::read({"../Lab_Collection"}, {}), std::invalid_argument);
+    EXPECT_THROW(StatusBoard::read({"../Lab_Collection"}, {}, Logger("test")), std::invalid_argument);
 }
 
 TEST_F(StatusBoardTest, ANameThatIsNoClassNameIsRefusedAndWritesNothing) {
     const std::string names[] = {"", "a/b", "..", "x y", "Lab.Collection", std::string(201, 'a')};
     for (const std::string& name : names) {
-        EXPECT_THROW(StatusBoard::post({name, 2}), std::invalid_argument) << name;
+        EXPECT_THROW(StatusBoard::post({name, 2}, Logger("test")), std::invalid_argument) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(_directory / "status"));
-    EXPECT_TRUE(StatusBoard::post({std::string(200, 'a'), 2}));
+    EXPECT_TRUE(StatusBoard::post({std::string(200, 'a'), 2}, Logger("test")));
 }
 
-TEST_F(StatusBoardTest, ABoardThatCannotBeWrittenIsLoggedAsAFailureOfThePost) {
-    std::ofstream(_directory / "status") << "a file where the board would be";
-    testing::internal::CaptureStderr();
+TEST_F(StatusBoardTest, APostThatFailsIsLoggedOnceUntilAPostWentWell) {
+    const std::filesystem::path board = _directory / "status";
     const VkrHost::Call call;
-    VKRUtil::postStatus(Logger("test"), CmpiContext(call.context()), collection("Lab_Collection", 6));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("error: test: postStatus of Lab_Collection failed: cannot "));
-    EXPECT_THROW(board(), std::system_error);
+    const auto post = [&](std::uint16_t status) {
+        VKRUtil::postStatus(Logger("test"), CmpiContext(call.context()), collection("Lab_Collection", status));
+    };
+    testing::internal::CaptureStderr();
+    std::ofstream(board) << "a file where the board would be";
+    post(6);
+    post(6);
+    post(3);
+    std::filesystem::remove(board);
+    post(6);
+    std::filesystem::remove_all(board);
+    std::ofstream(board) << "in the way again";
+    post(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(VkrTest::occurrences(log, "error: test: The status of Lab_Collection cannot be posted: cannot "), 2)
+        << log;
+    EXPECT_EQ(VkrTest::occurrences(log, "Posted the status 6 of Lab_Collection"), 1) << log;
+    EXPECT_THAT(StatusBoardTest::board(), IsEmpty());
+}
+
+// Only root or the providers' user can write in a trusted board, so whatever stands at a poster's name is replaced.
+TEST_F(StatusBoardTest, APosterReplacesWhatIsNotItsOwnAndSaysSoOnce) {
+    namespace fs = std::filesystem;
+    const fs::path board = _directory / "status";
+    const fs::path victim = _directory / "victim";
+    const struct {
+        const char* planted;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a link to a file", [&](const fs::path& entry) { fs::create_symlink(victim, entry); }},
+        {"a link to a missing name", [&](const fs::path& entry) { fs::create_symlink(_directory / "missing", entry); }},
+        {"a FIFO", [](const fs::path& entry) { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
+        {"an entry that all may write",
+         [](const fs::path& entry) {
+             std::ofstream(entry) << "class=Lab_Collection\nstatus=2\npid=1\nstarted=\n";
+             fs::permissions(entry, fs::perms::all);
+         }},
+    };
+    for (const auto& [planted, plant] : cases) {
+        SCOPED_TRACE(planted);
+        fs::remove_all(board);
+        std::ofstream(victim) << "the victim";
+        writeEntry("Lab_Other", "");
+        plant(board / "Lab_Collection");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(StatusBoard::post({"Lab_Collection", 6}, Logger("test")));
+        EXPECT_FALSE(StatusBoard::post({"Lab_Collection", 6}, Logger("test")));
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(VkrTest::occurrences(log, "warn: test: The status of Lab_Collection replaces what stood at its name: "
+                                            "cannot trust " +
+                                                (board / "Lab_Collection").string()),
+                  1)
+            << log;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(board / "Lab_Collection")));
+        std::string kept;
+        std::getline(std::ifstream(victim), kept);
+        EXPECT_EQ(kept, "the victim");
+        EXPECT_FALSE(fs::exists(_directory / "missing"));
+        EXPECT_THAT(StatusBoard::read({"Lab_Collection"}, {}, Logger("test")),
+                    ElementsAre(StatusBoard::Posted{"Lab_Collection", 6}));
+    }
 }
 
 } // namespace

@@ -184,37 +184,111 @@ TEST_F(Store, SetsEachDamagedFileAsideUnderANameOfItsOwn) {
     }
 }
 
-TEST_F(Store, NeverReplacesAFileThatItCannotRead) {
-    // Unlike permissions, a link to itself also stops root.
-    fs::create_directory(_directory);
-    fs::create_symlink(_file, _file);
-    EXPECT_THROW(_store->hasKey("a"), std::system_error);
-    EXPECT_THAT([&] { _store->setBool("a", true); }, ThrowsMessage<std::system_error>(HasSubstr(_file.string())));
-    EXPECT_TRUE(fs::is_symlink(_file));
-    EXPECT_THAT(files(), SizeIs(1));
+// Only root or the providers' user can put something at the store's name in a trusted directory: what cannot be
+// believed is kept for them under another name, and never followed, waited on or read whole.
+TEST_F(Store, SetsAsideWhatItCannotBelieveAndStartsAnew) {
+    const fs::path victim = _sandbox.directory() / "victim";
+    const fs::path missing = _sandbox.directory() / "missing";
+    const struct {
+        const char* planted;
+        std::function<void()> plant;
+        bool needsRoot;
+    } cases[] = {
+        {"a link to itself", [&] { fs::create_symlink(_file, _file); }, false},
+        {"a link to a file", [&] { fs::create_symlink(victim, _file); }, false},
+        {"a link to a missing name", [&] { fs::create_symlink(missing, _file); }, false},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(_file.c_str(), 0600), 0); }, false},
+        {"a file that its group may write",
+         [&] {
+             writeFile(_file, "vkr-store 1\ntrue a\nend\n");
+             fs::permissions(_file, fs::perms::group_write, fs::perm_options::add);
+         },
+         false},
+        {"a file larger than any store", [&] { writeFile(_file, std::string((1 << 20) + 1, '#')); }, false},
+        {"a file of another user",
+         [&] {
+             writeFile(_file, "vkr-store 1\ntrue a\nend\n");
+             ASSERT_EQ(chown(_file.c_str(), 65534, 65534), 0);
+         },
+         true},
+    };
+    for (const auto& [planted, plant, needsRoot] : cases) {
+        SCOPED_TRACE(planted);
+        if (needsRoot && geteuid() != 0) {
+            continue;
+        }
+        fs::remove_all(_directory);
+        fs::create_directory(_directory);
+        writeFile(victim, "the victim");
+        plant();
+        EXPECT_EQ(_store->getAll(), Entries());
+        _store->setBool("b", true);
+        EXPECT_EQ(_store->getAll(), Entries({{"b", true}}));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(_file.string() + ".damaged-1")));
+        EXPECT_EQ(readFile(victim), "the victim");
+        EXPECT_FALSE(fs::exists(missing));
+    }
 }
 
 // The Included switches decide which management processors a client sees: another local user must not set them.
-TEST_F(Store, BelievesAndWritesOnlyWhatNoOtherUserCouldHaveWritten) {
-    _store->setBool("a", false);
-    const std::string anyone = "other users than its owner may write to it";
-    fs::permissions(_directory, fs::perms::others_write, fs::perm_options::add);
-    EXPECT_THAT([&] { _store->getAll(); }, ThrowsMessage<std::system_error>(HasSubstr(anyone)));
-    EXPECT_THROW(_store->setBool("a", true), std::system_error);
-    fs::permissions(_directory, fs::perms::others_write, fs::perm_options::remove);
-
-    fs::permissions(_file, fs::perms::group_write, fs::perm_options::add);
-    EXPECT_THAT([&] { _store->getAll(); }, ThrowsMessage<std::system_error>(HasSubstr(anyone)));
-    EXPECT_THROW(_store->setBool("a", true), std::system_error);
-    fs::permissions(_file, fs::perms::group_write, fs::perm_options::remove);
-    EXPECT_EQ(_store->getAll(), (Entries{{"a", false}}));
-
-    if (geteuid() != 0) {
-        GTEST_SKIP() << "only root can give a file to another user";
+TEST_F(Store, NothingIsReadOrWrittenInADirectoryThatAnotherUserCouldChange) {
+    const fs::path top = _sandbox.directory();
+    const fs::perms open = fs::perms::all;
+    const fs::perms sticky = fs::perms::all | fs::perms::sticky_bit;
+    const struct {
+        const char* where;
+        fs::path directory;
+        std::vector<std::pair<fs::path, fs::perms>> modes;
+        std::string refused;
+    } cases[] = {
+        {"a directory that all may write", top / "shared", {{top / "shared", open}}, "shared: other users than"},
+        {"a folder above that all may write",
+         top / "open" / "state",
+         {{top / "open", open}, {top / "open" / "state", fs::perms::owner_all}},
+         "open: other users than"},
+        {"a folder above that its group may write",
+         top / "group" / "state",
+         {{top / "group", fs::perms::owner_all | fs::perms::group_all},
+          {top / "group" / "state", fs::perms::owner_all}},
+         "group: other users than"},
+        {"a sticky folder above, as /tmp",
+         top / "tmp" / "state",
+         {{top / "tmp", sticky}, {top / "tmp" / "state", fs::perms::owner_all}},
+         ""},
+        {"a link in a sticky folder, made by its owner", top / "tmp" / "link", {}, ""},
+    };
+    fs::create_directories(top / "tmp" / "state");
+    fs::create_directory_symlink(top / "tmp" / "state", top / "tmp" / "link");
+    for (const auto& [where, directory, modes, refused] : cases) {
+        SCOPED_TRACE(where);
+        for (const auto& [folder, mode] : modes) {
+            fs::create_directories(folder);
+            fs::permissions(folder, mode);
+        }
+        const fs::path file = directory / "Test.store";
+        writeFile(file, "vkr-store 1\ntrue a\nend\n");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        setenv("VKR_STATE_DIR", directory.c_str(), 1);
+        const std::unique_ptr<DataStore> store = makeDataStore("Test");
+        if (refused.empty()) {
+            EXPECT_EQ(store->getAll(), Entries({{"a", true}}));
+            store->setBool("a", false);
+            EXPECT_EQ(readFile(file), "vkr-store 1\nfalse a\nend\n");
+            continue;
+        }
+        EXPECT_EQ(store->getAll(), Entries());
+        EXPECT_THAT([&] { store->setBool("a", false); }, ThrowsMessage<RefusedDirectory>(HasSubstr(refused)));
+        EXPECT_EQ(readFile(file), "vkr-store 1\ntrue a\nend\n");
     }
-    ASSERT_EQ(chown(_file.c_str(), 65534, 65534), 0);
-    EXPECT_THAT([&] { _store->getAll(); },
-                ThrowsMessage<std::system_error>(HasSubstr("belongs to user 65534, neither its directory's owner")));
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a folder to another user";
+    }
+    const fs::path foreign = top / "foreign";
+    fs::create_directories(foreign / "state");
+    ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+    setenv("VKR_STATE_DIR", (foreign / "state").c_str(), 1);
+    EXPECT_THAT([] { makeDataStore("Test")->setBool("a", false); },
+                ThrowsMessage<RefusedDirectory>(HasSubstr("foreign: it belongs to user 65534")));
 }
 
 TEST(StateTrust, OnlyTheOwnerOrRootCouldHaveWrittenWhatIsBelieved) {

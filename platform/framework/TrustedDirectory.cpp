@@ -1,0 +1,386 @@
+#include "TrustedDirectory.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <ranges>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace VKR {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+/// Opening a FIFO, a device or a link must neither wait nor lead elsewhere.
+constexpr int kFileFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+/// As the kernel's own limit on the links that one path may pass.
+constexpr int kMostLinks = 40;
+
+std::system_error failure(int error, const std::string& message) {
+    return {error, std::generic_category(), message};
+}
+
+bool isOwnersOrRoots(uid_t owner) {
+    return owner == ::geteuid() || owner == 0;
+}
+
+std::string owner(uid_t user) {
+    return "it belongs to user " + std::to_string(user) + ", neither this process's user nor root";
+}
+
+/// A folder on the way may be one that everybody writes to only when it is sticky: then none of them can rename or
+/// remove what is not theirs in it.
+std::optional<std::string> untrustedFolderAbove(const struct stat& folder) {
+    if (!isOwnersOrRoots(folder.st_uid)) {
+        return owner(folder.st_uid);
+    }
+    if ((folder.st_mode & kWritableByOthers) != 0 && (folder.st_mode & S_ISVTX) == 0) {
+        return "other users than its owner may write to it";
+    }
+    return std::nullopt;
+}
+
+struct Folder {
+    FileDescriptor descriptor;
+    struct stat status {};
+    fs::path path;
+};
+
+Folder openRoot() {
+    Folder root{FileDescriptor(::open("/", kDirectoryFlags)), {}, "/"};
+    if (!root.descriptor.isOpen() || ::fstat(root.descriptor.get(), &root.status) != 0) {
+        throw failure(errno, "cannot open /");
+    }
+    if (const std::optional<std::string> why = untrustedFolderAbove(root.status)) {
+        throw RefusedDirectory(EPERM, "cannot trust /: " + *why);
+    }
+    return root;
+}
+
+void pushComponents(std::vector<std::string>& pending, const fs::path& path) {
+    std::vector<std::string> names;
+    for (const fs::path& name : path.relative_path()) {
+        names.push_back(name.string());
+    }
+    pending.insert(pending.end(), names.rbegin(), names.rend());
+}
+
+/// What stands at the name when it could not be opened as a directory without following a link.
+struct stat statusAt(const Folder& parent, const std::string& name) {
+    struct stat status {};
+    if (::fstatat(parent.descriptor.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        throw failure(errno, "cannot look at " + (parent.path / name).string());
+    }
+    return status;
+}
+
+std::string linkTarget(const Folder& parent, const std::string& name) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(parent.descriptor.get(), name.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) == target.size()) {
+        throw failure(length < 0 ? errno : ENAMETOOLONG, "cannot read the link " + (parent.path / name).string());
+    }
+    target.resize(static_cast<std::size_t>(length));
+    return target;
+}
+
+/// Opens the folder at the name, making it first if it is missing and may be made. Nothing when it is missing.
+std::optional<FileDescriptor> openFolder(const Folder& parent, const std::string& name,
+                                         TrustedDirectory::Missing missing) {
+    FileDescriptor folder(::openat(parent.descriptor.get(), name.c_str(), kDirectoryFlags));
+    if (!folder.isOpen() && errno == ENOENT && missing == TrustedDirectory::Missing::Make) {
+        if (::mkdirat(parent.descriptor.get(), name.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            throw failure(errno, "cannot make the directory " + (parent.path / name).string());
+        }
+        // Or a power cut could take the new folder away with what is written in it.
+        ::fsync(parent.descriptor.get());
+        folder = FileDescriptor(::openat(parent.descriptor.get(), name.c_str(), kDirectoryFlags));
+    }
+    if (!folder.isOpen() && errno == ENOENT) {
+        return std::nullopt;
+    }
+    return folder;
+}
+
+/// Walks from the root to the directory one folder at a time, each opened without following a link, through the
+/// one before. A link is resolved where it stands, and judged by who made it, since it leads wherever they chose.
+std::optional<Folder> walk(const fs::path& path, TrustedDirectory::Missing missing) {
+    std::vector<Folder> folders;
+    folders.push_back(openRoot());
+    std::vector<std::string> pending;
+    pushComponents(pending, fs::absolute(path));
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string name = std::move(pending.back());
+        pending.pop_back();
+        if (name.empty() || name == ".") {
+            continue;
+        }
+        if (name == "..") {
+            if (folders.size() > 1) {
+                folders.pop_back();
+            }
+            continue;
+        }
+        const Folder& parent = folders.back();
+        const fs::path here = parent.path / name;
+        std::optional<FileDescriptor> folder = openFolder(parent, name, missing);
+        if (!folder) {
+            return std::nullopt;
+        }
+        if (!folder->isOpen()) {
+            const int error = errno;
+            const struct stat status = statusAt(parent, name);
+            if (!S_ISLNK(status.st_mode)) {
+                if (missing == TrustedDirectory::Missing::Leave && !S_ISDIR(status.st_mode)) {
+                    return std::nullopt; // As good as missing, for a reader.
+                }
+                throw failure(error == ELOOP ? ENOTDIR : error, "cannot open the directory " + here.string());
+            }
+            if (!isOwnersOrRoots(status.st_uid)) {
+                throw RefusedDirectory(EPERM, "cannot trust the link " + here.string() + ": " + owner(status.st_uid));
+            }
+            if (++links > kMostLinks) {
+                throw failure(ELOOP, "cannot follow the links of " + path.string());
+            }
+            const fs::path target = linkTarget(parent, name);
+            if (target.is_absolute()) {
+                folders.resize(1);
+            }
+            pushComponents(pending, target);
+            continue;
+        }
+        Folder next{std::move(*folder), {}, here};
+        if (::fstat(next.descriptor.get(), &next.status) != 0) {
+            throw failure(errno, "cannot look at " + here.string());
+        }
+        if (const std::optional<std::string> why = untrustedFolderAbove(next.status)) {
+            throw RefusedDirectory(EPERM, "cannot trust " + here.string() + ": " + *why);
+        }
+        folders.push_back(std::move(next));
+    }
+    return std::move(folders.back());
+}
+
+struct Cache {
+    std::mutex mutex;
+    std::map<fs::path, std::shared_ptr<const TrustedDirectory>> directories;
+    /// The reason that was logged last for each refused directory.
+    std::map<fs::path, std::string> refusals;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+bool isRemoved(const TrustedDirectory& directory, const FileDescriptor& descriptor) {
+    struct stat now {};
+    return ::fstat(descriptor.get(), &now) != 0 || now.st_nlink == 0 || now.st_ino != directory.status().st_ino;
+}
+
+void writeAll(int file, std::string_view contents, const fs::path& path) {
+    while (!contents.empty()) {
+        const ssize_t written = retryInterrupted([&] { return ::write(file, contents.data(), contents.size()); });
+        if (written < 0) {
+            throw failure(errno, "cannot write " + path.string());
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/// Judges what an open file is before anything is read from it or written to it.
+void requireBelievable(const TrustedDirectory& directory, int file, const std::string& name) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        throw failure(errno, "cannot look at " + directory.pathOf(name).string());
+    }
+    std::optional<std::string> why;
+    if (!S_ISREG(status.st_mode)) {
+        why = "it is no regular file";
+    } else {
+        why = untrustedFile(directory.status(), status);
+    }
+    if (why) {
+        throw RefusedFile(EPERM, "cannot trust " + directory.pathOf(name).string() + ": " + *why);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> untrustedDirectory(const struct stat& directory) {
+    if (!isOwnersOrRoots(directory.st_uid)) {
+        return owner(directory.st_uid);
+    }
+    if ((directory.st_mode & kWritableByOthers) != 0) {
+        return "other users than its owner may write to it";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> untrustedFile(const struct stat& directory, const struct stat& file) {
+    if (file.st_uid != directory.st_uid && file.st_uid != 0) {
+        return "it belongs to user " + std::to_string(file.st_uid) + ", neither its directory's owner nor root";
+    }
+    if ((file.st_mode & kWritableByOthers) != 0) {
+        return "other users than its owner may write to it";
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const TrustedDirectory> TrustedDirectory::open(const fs::path& path, Missing missing,
+                                                               const Logger& logger) {
+    Cache& known = cache();
+    const std::scoped_lock lock(known.mutex);
+    std::erase_if(known.directories,
+                  [](const auto& entry) { return isRemoved(*entry.second, entry.second->_directory); });
+    if (const auto found = known.directories.find(path); found != known.directories.end()) {
+        return found->second;
+    }
+    try {
+        std::optional<Folder> folder = walk(path, missing);
+        if (!folder) {
+            return nullptr;
+        }
+        if (const std::optional<std::string> why = untrustedDirectory(folder->status)) {
+            throw RefusedDirectory(EPERM, "cannot trust " + folder->path.string() + ": " + *why);
+        }
+        auto directory = std::make_shared<const TrustedDirectory>(path, std::move(folder->descriptor), folder->status);
+        known.refusals.erase(path);
+        known.directories.emplace(path, directory);
+        return directory;
+    } catch (const RefusedDirectory& refusal) {
+        if (const auto [logged, added] = known.refusals.try_emplace(path, refusal.what());
+            added || logged->second != refusal.what()) {
+            logged->second = refusal.what();
+            logger.error("The directory %s is not used: %s", path.c_str(), refusal.what());
+        }
+        throw;
+    }
+}
+
+TrustedDirectory::TrustedDirectory(fs::path path, FileDescriptor directory, const struct stat& status)
+    : _path(std::move(path)), _directory(std::move(directory)), _status(status) {}
+
+FileDescriptor TrustedDirectory::lockable() const {
+    FileDescriptor descriptor(::openat(_directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.isOpen()) {
+        fail("open", ".");
+    }
+    return descriptor;
+}
+
+std::optional<std::string> TrustedDirectory::read(const std::string& name, std::size_t limit) const {
+    const FileDescriptor file(::openat(_directory.get(), name.c_str(), O_RDONLY | kFileFlags));
+    if (!file.isOpen()) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        if (errno == ELOOP) {
+            throw RefusedFile(ELOOP, "cannot trust " + pathOf(name).string() + ": it is a symbolic link");
+        }
+        fail("read", name);
+    }
+    requireBelievable(*this, file.get(), name);
+    // One byte more than may be there tells a file that is too long, whatever its size said when it was looked at.
+    std::string contents(limit + 1, '\0');
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t count =
+            retryInterrupted([&] { return ::read(file.get(), contents.data() + done, contents.size() - done); });
+        if (count < 0) {
+            fail("read", name);
+        }
+        if (count == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    if (done > limit) {
+        throw RefusedFile(EFBIG, "cannot trust " + pathOf(name).string() + ": it is larger than " +
+                                     std::to_string(limit) + " bytes");
+    }
+    contents.resize(done);
+    return contents;
+}
+
+void TrustedDirectory::replace(const std::string& name, std::string_view contents) const {
+    const std::string temporary = temporaryOf(name);
+    // Whatever is there, a link or a FIFO too, was left by a writer that was killed or planted: it is never opened.
+    remove(temporary);
+    const FileDescriptor file(
+        ::openat(_directory.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | kFileFlags, S_IRUSR | S_IWUSR));
+    if (!file.isOpen()) {
+        fail("create", temporary);
+    }
+    try {
+        writeAll(file.get(), contents, pathOf(temporary));
+        if (retryInterrupted([&] { return ::fsync(file.get()); }) != 0) {
+            fail("flush", temporary);
+        }
+        if (::renameat(_directory.get(), temporary.c_str(), _directory.get(), name.c_str()) != 0) {
+            fail("replace", name);
+        }
+    } catch (const std::system_error&) {
+        ::unlinkat(_directory.get(), temporary.c_str(), 0);
+        throw;
+    }
+}
+
+void TrustedDirectory::append(const std::string& name, std::string_view text) const {
+    const FileDescriptor file(
+        ::openat(_directory.get(), name.c_str(), O_WRONLY | O_APPEND | O_CREAT | kFileFlags, S_IRUSR | S_IWUSR));
+    if (!file.isOpen()) {
+        if (errno == ELOOP) {
+            throw RefusedFile(ELOOP, "cannot trust " + pathOf(name).string() + ": it is a symbolic link");
+        }
+        fail("open", name);
+    }
+    requireBelievable(*this, file.get(), name);
+    writeAll(file.get(), text, pathOf(name));
+}
+
+void TrustedDirectory::removeTemporary(const std::string& name) const noexcept {
+    ::unlinkat(_directory.get(), temporaryOf(name).c_str(), 0);
+}
+
+void TrustedDirectory::remove(const std::string& name) const {
+    if (::unlinkat(_directory.get(), name.c_str(), 0) != 0 && errno != ENOENT) {
+        fail("remove", name);
+    }
+}
+
+std::string TrustedDirectory::setAside(const std::string& name) const {
+    for (int number = 1;; ++number) {
+        std::string target = name + ".damaged-" + std::to_string(number);
+        struct stat taken {};
+        if (::fstatat(_directory.get(), target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+            continue;
+        }
+        if (errno != ENOENT) {
+            fail("look for a name to set aside", name);
+        }
+        if (::renameat(_directory.get(), name.c_str(), _directory.get(), target.c_str()) != 0) {
+            fail("set aside the damaged", name);
+        }
+        return target;
+    }
+}
+
+void TrustedDirectory::flush() const {
+    if (retryInterrupted([this] { return ::fsync(_directory.get()); }) != 0) {
+        fail("flush", ".");
+    }
+}
+
+void TrustedDirectory::fail(const char* action, const std::string& name) const {
+    const int error = errno;
+    throw failure(error, "cannot " + std::string(action) + ' ' + (name == "." ? _path : pathOf(name)).string());
+}
+
+} // namespace VKR
