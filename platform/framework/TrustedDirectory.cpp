@@ -281,9 +281,7 @@ std::optional<std::string> TrustedDirectory::read(const std::string& name, std::
         if (errno == ENOENT) {
             return std::nullopt;
         }
-        if (errno == ELOOP) {
-            throw RefusedFile(ELOOP, "cannot trust " + pathOf(name).string() + ": it is a symbolic link");
-        }
+        refuseWhatCannotBeOpened(name);
         fail("read", name);
     }
     requireBelievable(*this, file.get(), name);
@@ -336,9 +334,7 @@ void TrustedDirectory::append(const std::string& name, std::string_view text) co
     const FileDescriptor file(
         ::openat(_directory.get(), name.c_str(), O_WRONLY | O_APPEND | O_CREAT | kFileFlags, S_IRUSR | S_IWUSR));
     if (!file.isOpen()) {
-        if (errno == ELOOP) {
-            throw RefusedFile(ELOOP, "cannot trust " + pathOf(name).string() + ": it is a symbolic link");
-        }
+        refuseWhatCannotBeOpened(name);
         fail("open", name);
     }
     requireBelievable(*this, file.get(), name);
@@ -376,6 +372,18 @@ void TrustedDirectory::flush() const {
     if (retryInterrupted([this] { return ::fsync(_directory.get()); }) != 0) {
         fail("flush", ".");
     }
+}
+
+void TrustedDirectory::refuseWhatCannotBeOpened(const std::string& name) const {
+    const int error = errno;
+    // A link is not followed; a FIFO without a reader, a socket or a directory cannot be written as a file.
+    if (error == ELOOP) {
+        throw RefusedFile(error, "cannot trust " + pathOf(name).string() + ": it is a symbolic link");
+    }
+    if (error == ENXIO || error == EISDIR) {
+        throw RefusedFile(error, "cannot trust " + pathOf(name).string() + ": it is no regular file");
+    }
+    errno = error;
 }
 
 void TrustedDirectory::fail(const char* action, const std::string& name) const {

@@ -90,6 +90,8 @@ public:
 
 private:
     static std::string temporaryOf(const std::string& name) { return name + ".tmp"; }
+    /// Throws a RefusedFile when errno says that what is at the name is not a file to open; leaves errno alone.
+    void refuseWhatCannotBeOpened(const std::string& name) const;
     [[noreturn]] void fail(const char* action, const std::string& name) const;
 
     std::filesystem::path _path;

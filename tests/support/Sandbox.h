@@ -49,7 +49,7 @@ public:
     const std::filesystem::path& directory() const { return _directory; }
     std::filesystem::path machineFile() const { return _directory / "machine.json"; }
     /// Not there until a provider makes it.
-    std::filesystem::path stateDirectory() const { return _directory / "state"; }
+    std::filesystem::path stateDirectory() const { return _directory / "lib" / "state"; }
     /// Where the statuses are posted, apart from the state directory; not there until a provider makes it.
     std::filesystem::path runtimeDirectory() const { return _directory / "run"; }
     /// With the MOF and registration files.

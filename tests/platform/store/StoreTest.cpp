@@ -107,11 +107,11 @@ TEST_F(Store, FlushesNewDirectoriesThenTheFileThenItsDirectory) {
         return true;
     };
     DataStore(Logger(), _directory / "deeper/file").setBool("a", true);
-    EXPECT_THAT(flushed, ElementsAre(".", "state", "state/deeper/file.tmp", "state/deeper"));
+    EXPECT_THAT(flushed, ElementsAre(".", "lib", "lib/state", "lib/state/deeper/file.tmp", "lib/state/deeper"));
 }
 
 TEST_F(Store, AFailedWriteLeavesTheFileAsItWas) {
-    fs::create_directory(_directory);
+    fs::create_directories(_directory);
     const auto expectFailures = [this] {
         // The first flush comes before the rename, the second after it.
         for (const int failing : {1, 2}) {
@@ -173,7 +173,7 @@ TEST_F(Store, SetsEachDamagedFileAsideUnderANameOfItsOwn) {
                                            "vkr-store 1\ntrue a\\x\nend\n",
                                            "vkr-store 1\ntrue a\nfalse a\nend\n",
                                            "vkr-store 1\nend\ntrue a\n"};
-    fs::create_directory(_directory);
+    fs::create_directories(_directory);
     for (const std::string& text : damaged) {
         writeFile(_file, text);
         _store->setBool("b", true);
@@ -218,7 +218,7 @@ TEST_F(Store, SetsAsideWhatItCannotBelieveAndStartsAnew) {
             continue;
         }
         fs::remove_all(_directory);
-        fs::create_directory(_directory);
+        fs::create_directories(_directory);
         writeFile(victim, "the victim");
         plant();
         EXPECT_EQ(_store->getAll(), Entries());
@@ -325,6 +325,7 @@ TEST(StateTrust, OnlyTheOwnerOrRootCouldHaveWrittenWhatIsBelieved) {
 }
 
 TEST_F(Store, WithoutADirectoryOnlyTheWritesFail) {
+    fs::create_directories(_directory.parent_path());
     writeFile(_directory, "a plain file");
     EXPECT_FALSE(_store->hasKey("a"));
     EXPECT_THROW(_store->setBool("a", true), std::system_error);
