@@ -103,6 +103,7 @@ TEST(ProgramTest, ASettingThatIsNotUnderstoodExitsWithTwo) {
     const std::pair<std::string, std::string> cases[] = {
         {"VKR_LOG_LEVEL", "debug"}, {"VKR_LOG", "file"},       {"VKR_HEARTBEAT", "yes"},
         {"VKR_WORKER_TIMER", "2"},  {"VKR_POLL_UNIT_MS", "0"}, {"VKR_POLL_UNIT_MS", "99999999999"},
+        {"VKR_POLL_UNIT_MS", "5x"},
     };
     for (const auto& setting : cases) {
         expectRefused(Sandbox(Machine::example(), {.variables = {setting}}), {"work"}, setting.first);
