@@ -179,9 +179,10 @@ Cache& cache() {
     return instance;
 }
 
-bool isRemoved(const TrustedDirectory& directory, const FileDescriptor& descriptor) {
+/// A directory that was removed is judged anew, where its replacement may have been made.
+bool isRemoved(const FileDescriptor& descriptor) {
     struct stat now {};
-    return ::fstat(descriptor.get(), &now) != 0 || now.st_nlink == 0 || now.st_ino != directory.status().st_ino;
+    return ::fstat(descriptor.get(), &now) != 0 || now.st_nlink == 0;
 }
 
 void writeAll(int file, std::string_view contents, const fs::path& path) {
@@ -237,8 +238,7 @@ std::shared_ptr<const TrustedDirectory> TrustedDirectory::open(const fs::path& p
                                                                const Logger& logger) {
     Cache& known = cache();
     const std::scoped_lock lock(known.mutex);
-    std::erase_if(known.directories,
-                  [](const auto& entry) { return isRemoved(*entry.second, entry.second->_directory); });
+    std::erase_if(known.directories, [](const auto& entry) { return isRemoved(entry.second->_directory); });
     if (const auto found = known.directories.find(path); found != known.directories.end()) {
         return found->second;
     }

@@ -135,7 +135,8 @@ int appendToIdentifyLog(const Logger& logger, const std::string& line) {
     } catch (const RefusedDirectory&) {
         return kIdentifyFailed; // Logged where the directory was judged.
     } catch (const std::system_error& error) {
-        logger.error("cannot write %s: %s", (Settings::stateDirectory() / name).c_str(), error.what());
+        logger.error("Identify cannot be recorded in %s: %s", (Settings::stateDirectory() / name).c_str(),
+                     error.what());
         return kIdentifyFailed;
     }
 }
