@@ -71,9 +71,7 @@ void endlessFromNowOn() {
 /// Standard error goes to a file while it lasts, so that the providers' log can be read.
 class StderrFile {
 public:
-    /// Before the providers first log, which is when they read where to.
     StderrFile() : _saved(dup(STDERR_FILENO)) {
-        setenv("VKR_LOG", "stderr", 1);
         std::fflush(stderr);
         const int file = open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         dup2(file, STDERR_FILENO);
@@ -103,7 +101,8 @@ class Lifecycle : public testing::Test {
 protected:
     Lifecycle() { _sandbox.applyToThisProcess(); }
 
-    const VkrTest::Sandbox _sandbox;
+    /// The plug-in stays loaded, and its logger reads where to write at its first line, in whichever test that is.
+    const VkrTest::Sandbox _sandbox{VkrTest::Machine::example(), {.variables = {{"VKR_LOG", "stderr"}}}};
 };
 
 TEST_F(Lifecycle, FactoriesOnManyThreadsShareOneProviderAndRefuseOtherNames) {
