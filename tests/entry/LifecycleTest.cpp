@@ -61,13 +61,6 @@ bool waitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
-/// Makes the run that waits in a delivery go on delivering once it returns. Only now: a run that began before the
-/// indication gate opened holds what it makes, and an endless one would hold it for ever and never let another begin.
-/// That run is the only one that reads the setting, and it is waiting.
-void endlessFromNowOn() {
-    setenv("LAB_ENDLESS_RUN", "1", 1);
-}
-
 /// Standard error goes to a file while it lasts, so that the providers' log can be read.
 class StderrFile {
 public:
@@ -173,6 +166,7 @@ TEST_F(Lifecycle, ATerminatingCleanupShutsTheIndicationGateForTheProviderThatIsL
 
 TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunReachesTheBrokerNoMore) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
+    setenv("LAB_ENDLESS_RUN", "delivered", 1);
     const StderrFile log;
     // Never destroyed: the thread that the cleanup leaves goes on using it.
     static auto& stopping = *new TestBroker;
@@ -180,13 +174,12 @@ TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunRea
     auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LaB", stopping);
     Call::check(mi->ft->enableIndications(mi, Call().context()));
     ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
-    endlessFromNowOn();
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
-    // The delivery that the run was in returns; the run goes on, and its next deliveries fail in the plug-in.
+    // The delivery that the run was in returns; the run goes on, and its next delivery fails in the plug-in.
     stopping.holdsDeliveries = false;
     EXPECT_TRUE(waitFor([&] {
         return stopping.indications > 1 || log.contents().find("the object manager is stopping") != std::string::npos;
@@ -198,6 +191,7 @@ TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunRea
 
 TEST_F(Lifecycle, ARunLeftByACleanupStaysRefusedWhenTheProviderIsLoadedAgain) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
+    setenv("LAB_ENDLESS_RUN", "delivered", 1);
     const StderrFile log;
     static auto& stopping = *new TestBroker;
     static auto& next = *new TestBroker;
@@ -205,7 +199,6 @@ TEST_F(Lifecycle, ARunLeftByACleanupStaysRefusedWhenTheProviderIsLoadedAgain) {
     auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", stopping);
     Call::check(mi->ft->enableIndications(mi, Call().context()));
     ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
-    endlessFromNowOn();
     EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
 
     // Loaded again while the left run still waits: its next up-calls would reach the new broker.
