@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <list>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -28,6 +29,15 @@ const TestBroker& lastingBroker() {
     // Providers live as long as the process, and so must their broker.
     static auto& broker = *new TestBroker;
     return broker;
+}
+
+/// A broker of a test's own, whose counts no other test's providers touch. It lives as long as the process, as a thread
+/// that a cleanup leaves may go on using it.
+TestBroker& ownBroker() {
+    static auto& brokers = *new std::list<TestBroker>;
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    return brokers.emplace_back();
 }
 
 template <class MI>
@@ -143,11 +153,11 @@ TEST_F(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewB
 // A manager that loads the plug-in again is starting anew, and may deadlock on a delivery until it has finished.
 TEST_F(Lifecycle, ATerminatingCleanupShutsTheIndicationGateForTheProviderThatIsLoadedAgain) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
-    static auto& first = *new TestBroker;
-    static auto& again = *new TestBroker;
+    TestBroker& first = ownBroker();
+    TestBroker& again = ownBroker();
     auto* indications = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", first);
     Call::check(indications->ft->enableIndications(indications, Call().context()));
-    ASSERT_TRUE(waitFor([] { return first.indications > 0; })) << "the gate never opens";
+    ASSERT_TRUE(waitFor([&] { return first.indications > 0; })) << "the gate never opens";
     EXPECT_EQ(cleanup(indications, true), CMPI_RC_OK);
 
     // Now the quiet time cannot pass, and no timer runs: only the client's run below can deliver, if the gate is open.
@@ -168,12 +178,11 @@ TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunRea
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     setenv("LAB_ENDLESS_RUN", "delivered", 1);
     const StderrFile log;
-    // Never destroyed: the thread that the cleanup leaves goes on using it.
-    static auto& stopping = *new TestBroker;
+    TestBroker& stopping = ownBroker();
     stopping.holdsDeliveries = true;
     auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LaB", stopping);
     Call::check(mi->ft->enableIndications(mi, Call().context()));
-    ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
+    ASSERT_TRUE(waitFor([&] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
@@ -193,12 +202,12 @@ TEST_F(Lifecycle, ARunLeftByACleanupStaysRefusedWhenTheProviderIsLoadedAgain) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     setenv("LAB_ENDLESS_RUN", "delivered", 1);
     const StderrFile log;
-    static auto& stopping = *new TestBroker;
-    static auto& next = *new TestBroker;
+    TestBroker& stopping = ownBroker();
+    TestBroker& next = ownBroker();
     stopping.holdsDeliveries = true;
     auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", stopping);
     Call::check(mi->ft->enableIndications(mi, Call().context()));
-    ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
+    ASSERT_TRUE(waitFor([&] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
     EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
 
     // Loaded again while the left run still waits: its next up-calls would reach the new broker.
@@ -211,7 +220,7 @@ TEST_F(Lifecycle, ARunLeftByACleanupStaysRefusedWhenTheProviderIsLoadedAgain) {
 
 TEST_F(Lifecycle, AProviderLoadedAgainAfterACleanupBringsUpThePeersAgain) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
-    static auto& broker = *new TestBroker;
+    TestBroker& broker = ownBroker();
     std::atomic<int> asked = 0;
     broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
         if (request.path.className == "VKR_AutoStartMP") {
@@ -229,8 +238,8 @@ TEST_F(Lifecycle, AProviderLoadedAgainAfterACleanupBringsUpThePeersAgain) {
 
 TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
-    static auto& broker = *new TestBroker;
-    static std::atomic<CMPIIndicationMI*> mi = nullptr;
+    TestBroker& broker = ownBroker();
+    std::atomic<CMPIIndicationMI*> mi = nullptr;
     std::atomic<int> peerLoads = 0;
     std::atomic<int> deliveredBeforeTheSecondRun = -1;
     broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
@@ -241,7 +250,7 @@ TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
             // The manager enables indications while the first run loads its peers, and is quiet long enough before
             // the run goes on: a run that decided only now would deliver.
             // The factory that made it may not have returned yet.
-            waitFor([] { return mi != nullptr; });
+            waitFor([&] { return mi != nullptr; });
             std::thread([indications = mi.load()] {
                 Call::check(indications->ft->enableIndications(indications, Call().context()));
             }).join();
@@ -282,7 +291,7 @@ TEST_F(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
 TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnceAndWarnsOnlyOfOneThatStaysAway) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     const StderrFile log;
-    static auto& broker = *new TestBroker;
+    TestBroker& broker = ownBroker();
     std::mutex askedMutex;
     std::map<std::string, int> asked;
     broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
