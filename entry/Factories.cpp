@@ -1,9 +1,11 @@
-// The four functions that an object manager calls, and the cache that gives them all the same provider.
+// The four functions that an object manager calls, and the cache that gives them all the same provider until a
+// terminating cleanup has ended it.
 #include "ProviderChain.h"
 
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace VKR {
 namespace {
@@ -13,9 +15,18 @@ std::mutex providerCacheMutex;
 Provider* getCachedProvider(const CmpiBroker& broker, const std::string& name) {
     // Never destroyed: an object manager may end the process without cleanup, while a worker is running.
     static auto& providerCache = *new std::map<std::string, std::unique_ptr<Provider>>;
+    // Kept for the same reason: a run that a terminating cleanup left may still be inside one of them.
+    static auto& endedProviders = *new std::vector<std::unique_ptr<Provider>>;
 
     const std::scoped_lock lock(providerCacheMutex);
     auto cached = providerCache.find(name);
+    if (cached != providerCache.end() && cached->second->hasEnded()) {
+        // The library is never unmapped, so a manager that loads the plug-in again after a stop would otherwise find
+        // what the last one left: the start alerts sent, the hardware's states reported, indications enabled.
+        endedProviders.push_back(std::move(cached->second));
+        providerCache.erase(cached);
+        cached = providerCache.end();
+    }
     if (cached == providerCache.end()) {
         std::unique_ptr<Provider> provider = createProvider(broker, name);
         if (!provider) {

@@ -41,11 +41,13 @@ public:
     virtual CmpiBroker getBroker() const = 0;
     virtual int getProviderMode() const { return 0; }
 
-    /// Comes with each factory call, of which some object managers make one for every class. After a terminating
-    /// cleanup it means that the provider is loaded again, perhaps with another broker, and the library never left.
+    /// Comes with each factory call, of which some object managers make one for every class, perhaps with another
+    /// broker.
     virtual void initialize(const CmpiBroker&, const CmpiContext&) {}
     /// Comes once for each interface. CMPI_RC_DO_NOT_UNLOAD refuses an unload that is not terminating.
     virtual CMPIrc cleanup(const CmpiContext&, bool /*terminating*/) { return CMPI_RC_OK; }
+    /// Whether a terminating cleanup has ended it: a manager that loads the plug-in again then needs a new provider.
+    virtual bool hasEnded() const { return false; }
 
     /// Counts the tables handed out. Never set it against the cleanup calls: their numbers differ.
     void incRefcount() { ++_refcount; }

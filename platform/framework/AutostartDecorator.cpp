@@ -70,6 +70,11 @@ CMPIrc AutostartDecorator::cleanup(const CmpiContext& context, bool terminating)
     return answer;
 }
 
+bool AutostartDecorator::hasEnded() const {
+    const std::scoped_lock lock(_stateMutex);
+    return _cleanedUp;
+}
+
 bool AutostartDecorator::isAutoStartClass(const CmpiObjectPath& path) const {
     return path.getClassName() == _autoStart.getClassName();
 }

@@ -24,6 +24,8 @@ public:
     /// every later up-call of the worker, stops the timer and reaches the provider; later ones do nothing, until the
     /// provider is initialised again.
     CMPIrc cleanup(const CmpiContext& context, bool terminating) override;
+    /// From the end of that first terminating cleanup until the provider is initialised again.
+    bool hasEnded() const override;
 
     void enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
                            CmpiObjectPathResult& result) override;
@@ -55,7 +57,7 @@ private:
     /// Held through the terminating cleanup, so that a second one does not return before the first is done.
     std::mutex _cleanupMutex;
     /// Guards the two below, and the start of the timer, so that no timer starts once a cleanup has begun.
-    std::mutex _stateMutex;
+    mutable std::mutex _stateMutex;
     bool _cleaning = false;
     bool _cleanedUp = false;
 };

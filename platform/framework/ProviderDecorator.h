@@ -15,6 +15,7 @@ public:
         _next->initialize(broker, context);
     }
     CMPIrc cleanup(const CmpiContext& context, bool terminating) override;
+    bool hasEnded() const override { return _next->hasEnded(); }
 
     void enumInstanceNames(const CmpiContext& context, const CmpiObjectPath& classPath,
                            CmpiObjectPathResult& result) override;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <list>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -28,6 +29,15 @@ const TestBroker& lastingBroker() {
     // Providers live as long as the process, and so must their broker.
     static auto& broker = *new TestBroker;
     return broker;
+}
+
+/// A broker of a test's own, whose counts no other test's providers touch. It lives as long as the process, as a thread
+/// that a cleanup leaves may go on using it.
+TestBroker& ownBroker() {
+    static auto& brokers = *new std::list<TestBroker>;
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    return brokers.emplace_back();
 }
 
 template <class MI>
@@ -61,19 +71,10 @@ bool waitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
-/// Makes the run that waits in a delivery go on delivering once it returns. Only now: a run that began before the
-/// indication gate opened holds what it makes, and an endless one would hold it for ever and never let another begin.
-/// That run is the only one that reads the setting, and it is waiting.
-void endlessFromNowOn() {
-    setenv("LAB_ENDLESS_RUN", "1", 1);
-}
-
 /// Standard error goes to a file while it lasts, so that the providers' log can be read.
 class StderrFile {
 public:
-    /// Before the providers first log, which is when they read where to.
     StderrFile() : _saved(dup(STDERR_FILENO)) {
-        setenv("VKR_LOG", "stderr", 1);
         std::fflush(stderr);
         const int file = open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         dup2(file, STDERR_FILENO);
@@ -103,7 +104,8 @@ class Lifecycle : public testing::Test {
 protected:
     Lifecycle() { _sandbox.applyToThisProcess(); }
 
-    const VkrTest::Sandbox _sandbox;
+    /// The plug-in stays loaded, and its logger reads where to write at its first line, in whichever test that is.
+    const VkrTest::Sandbox _sandbox{VkrTest::Machine::example(), {.variables = {{"VKR_LOG", "stderr"}}}};
 };
 
 TEST_F(Lifecycle, FactoriesOnManyThreadsShareOneProviderAndRefuseOtherNames) {
@@ -151,11 +153,11 @@ TEST_F(Lifecycle, AProviderLoadedAgainWhileItsLibraryStayedWorksAgainWithItsNewB
 // A manager that loads the plug-in again is starting anew, and may deadlock on a delivery until it has finished.
 TEST_F(Lifecycle, ATerminatingCleanupShutsTheIndicationGateForTheProviderThatIsLoadedAgain) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
-    static auto& first = *new TestBroker;
-    static auto& again = *new TestBroker;
+    TestBroker& first = ownBroker();
+    TestBroker& again = ownBroker();
     auto* indications = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", first);
     Call::check(indications->ft->enableIndications(indications, Call().context()));
-    ASSERT_TRUE(waitFor([] { return first.indications > 0; })) << "the gate never opens";
+    ASSERT_TRUE(waitFor([&] { return first.indications > 0; })) << "the gate never opens";
     EXPECT_EQ(cleanup(indications, true), CMPI_RC_OK);
 
     // Now the quiet time cannot pass, and no timer runs: only the client's run below can deliver, if the gate is open.
@@ -174,20 +176,19 @@ TEST_F(Lifecycle, ATerminatingCleanupShutsTheIndicationGateForTheProviderThatIsL
 
 TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunReachesTheBrokerNoMore) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
+    setenv("LAB_ENDLESS_RUN", "delivered", 1);
     const StderrFile log;
-    // Never destroyed: the thread that the cleanup leaves goes on using it.
-    static auto& stopping = *new TestBroker;
+    TestBroker& stopping = ownBroker();
     stopping.holdsDeliveries = true;
     auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LaB", stopping);
     Call::check(mi->ft->enableIndications(mi, Call().context()));
-    ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
-    endlessFromNowOn();
+    ASSERT_TRUE(waitFor([&] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
-    // The delivery that the run was in returns; the run goes on, and its next deliveries fail in the plug-in.
+    // The delivery that the run was in returns; the run goes on, and its next delivery fails in the plug-in.
     stopping.holdsDeliveries = false;
     EXPECT_TRUE(waitFor([&] {
         return stopping.indications > 1 || log.contents().find("the object manager is stopping") != std::string::npos;
@@ -199,14 +200,14 @@ TEST_F(Lifecycle, ACleanupLeavesARunThatWaitsInADeliveryAfterASecondAndTheRunRea
 
 TEST_F(Lifecycle, ARunLeftByACleanupStaysRefusedWhenTheProviderIsLoadedAgain) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
+    setenv("LAB_ENDLESS_RUN", "delivered", 1);
     const StderrFile log;
-    static auto& stopping = *new TestBroker;
-    static auto& next = *new TestBroker;
+    TestBroker& stopping = ownBroker();
+    TestBroker& next = ownBroker();
     stopping.holdsDeliveries = true;
     auto* mi = create<CMPIIndicationMI>("_Generic_Create_IndicationMI", "LAB", stopping);
     Call::check(mi->ft->enableIndications(mi, Call().context()));
-    ASSERT_TRUE(waitFor([] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
-    endlessFromNowOn();
+    ASSERT_TRUE(waitFor([&] { return stopping.heldDeliveries > 0; })) << "the timer does not run";
     EXPECT_EQ(cleanup(mi, true, Call::Entries::None), CMPI_RC_OK);
 
     // Loaded again while the left run still waits: its next up-calls would reach the new broker.
@@ -219,7 +220,7 @@ TEST_F(Lifecycle, ARunLeftByACleanupStaysRefusedWhenTheProviderIsLoadedAgain) {
 
 TEST_F(Lifecycle, AProviderLoadedAgainAfterACleanupBringsUpThePeersAgain) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
-    static auto& broker = *new TestBroker;
+    TestBroker& broker = ownBroker();
     std::atomic<int> asked = 0;
     broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
         if (request.path.className == "VKR_AutoStartMP") {
@@ -237,8 +238,8 @@ TEST_F(Lifecycle, AProviderLoadedAgainAfterACleanupBringsUpThePeersAgain) {
 
 TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
-    static auto& broker = *new TestBroker;
-    static std::atomic<CMPIIndicationMI*> mi = nullptr;
+    TestBroker& broker = ownBroker();
+    std::atomic<CMPIIndicationMI*> mi = nullptr;
     std::atomic<int> peerLoads = 0;
     std::atomic<int> deliveredBeforeTheSecondRun = -1;
     broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {
@@ -249,7 +250,7 @@ TEST_F(Lifecycle, ARunDecidesWhetherItMayDeliverBeforeItLoadsThePeers) {
             // The manager enables indications while the first run loads its peers, and is quiet long enough before
             // the run goes on: a run that decided only now would deliver.
             // The factory that made it may not have returned yet.
-            waitFor([] { return mi != nullptr; });
+            waitFor([&] { return mi != nullptr; });
             std::thread([indications = mi.load()] {
                 Call::check(indications->ft->enableIndications(indications, Call().context()));
             }).join();
@@ -290,7 +291,7 @@ TEST_F(Lifecycle, RunsOfTheTimerAndOfClientsNeverOverlap) {
 TEST_F(Lifecycle, TheTimerAsksForTheOtherPlugInsUntilEachHasAnsweredOnceAndWarnsOnlyOfOneThatStaysAway) {
     setenv("VKR_POLL_UNIT_MS", "1", 1);
     const StderrFile log;
-    static auto& broker = *new TestBroker;
+    TestBroker& broker = ownBroker();
     std::mutex askedMutex;
     std::map<std::string, int> asked;
     broker.serve = [&](const VkrHost::Request& request, const VkrHost::Results&) {

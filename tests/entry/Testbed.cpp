@@ -6,7 +6,9 @@
 #include "Properties.h"
 #include "ProviderChain.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace VKR {
@@ -85,7 +87,9 @@ class LabSender final : AlertSender {
 public:
     explicit LabSender(const Logger& logger) : AlertSender(logger, kNameSpace, "VKR_BaseServerIndication", "Opening") {}
 
-    void send(const CmpiContext& context, int eventId) const { deliver(context, make(eventId)); }
+    void send(const CmpiContext& context, int eventId, const DeliveryOutcome& outcome = {}) const {
+        deliver(context, make(eventId), outcome);
+    }
     void sendAtStop(const CmpiContext& context, int eventId) const { deliverAtStop(context, make(eventId)); }
 
 private:
@@ -99,7 +103,8 @@ private:
 
 class LabProvider final : public CollectionProvider {
 public:
-    LabProvider(const CmpiBroker& broker, const Logger& logger) : CollectionProvider(broker, logger) {
+    LabProvider(const CmpiBroker& broker, const Logger& logger)
+        : CollectionProvider(broker, logger), _endless(setting("LAB_ENDLESS_RUN")) {
         failAs(setting("LAB_FAIL_CONSTRUCTION"));
 
         const auto& outer = _instanceCollection.create<Lab_Box>(kNameSpace, "outer");
@@ -153,15 +158,21 @@ private:
         const std::uint32_t others = _running++;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         // With LAB_ENDLESS_RUN=1 the run goes on delivering while indications are enabled, so that a stop is sure to
-        // find it in a delivery.
+        // find it in a delivery. With "delivered" it stops at the first alert that does not go out at once: a run
+        // that holds what it makes would hold for ever, and one that a cleanup left ends at its first refused delivery.
         for (bool again = true; again && indicationsEnabled();
-             again = setting("LAB_ENDLESS_RUN") == "1", std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
-            LabSender(_logger).send(context, kWorkEvent);
+             std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            // Told later, perhaps on another thread, if the alert is held.
+            const auto sent = std::make_shared<std::atomic<bool>>(false);
+            LabSender(_logger).send(context, kWorkEvent, [sent](bool delivered) { *sent = delivered; });
+            again = _endless == "1" || (_endless == "delivered" && *sent);
         }
         --_running;
         return others;
     }
 
+    /// Read once: a run that a cleanup left may go on while a later test changes the environment.
+    const std::string _endless;
     std::mutex _mutex;
     std::atomic<std::uint32_t> _runs = 0;
     std::atomic<std::uint32_t> _running = 0;

@@ -24,7 +24,8 @@ std::vector<std::string> environmentWith(const std::map<std::string, std::string
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        if (!text.starts_with("VKR_") && !variables.contains(text.substr(0, text.find('=')))) {
+        if (!text.starts_with("VKR_") && !text.starts_with("LAB_") &&
+            !variables.contains(text.substr(0, text.find('=')))) {
             environment.push_back(text);
         }
     }

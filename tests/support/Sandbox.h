@@ -1,5 +1,6 @@
 // Where a host runs in a test: a temporary folder with a machine file, a state directory and a log, and an
-// environment that inherits no setting. Most tests use it through Host, which is one.
+// environment that inherits no setting, neither the providers' VKR_ nor the testbed's LAB_. Most tests use it through
+// Host, which is one.
 #pragma once
 
 #include "MachineBuilder.h"

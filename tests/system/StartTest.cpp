@@ -43,6 +43,11 @@ protected:
         _sandbox.save(withAFailedDrive());
         _sandbox.applyToThisProcess();
         setenv("VKR_WORKER_TIMER", "0", 1);
+        startManager();
+    }
+
+    /// Once the last one, if any, has stopped.
+    void startManager() {
         // The manager has said something within the last two hours, as far as the providers' gates can tell.
         setenv("VKR_POLL_UNIT_MS", "3600000", 1);
         _manager.emplace(VkrHost::Registry(_sandbox.shareDirectory()), PLUGIN_DIR, [this](const Instance& indication) {
@@ -122,6 +127,22 @@ TEST_F(SavedSubscriptionConcurrency, TheStartEventIsSentAgainAfterAFailedDeliver
     _manager->work();
     EXPECT_THAT(takeDelivered(), IsEmpty());
     EXPECT_EQ(_attempts, 3);
+}
+
+// The plug-ins are never unmapped, and the next manager in this process starts with the state that the last one left
+// in them, unless the providers that it stopped are built anew.
+TEST_F(SavedSubscriptionConcurrency, AManagerThatLoadsThePlugInsAgainAfterAStopGetsTheAlertsOfTheStartAgain) {
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start > 1) {
+            _manager.reset();
+            startManager();
+        }
+        _manager->activateFilters();
+        _manager->enableIndications();
+        EXPECT_THAT(workOnceQuiet(),
+                    ElementsAre("VKR_VorplexArrayDiskDriveIndication 2", "VKR_BaseServerIndication 1"));
+    }
 }
 
 // SFCB enables indications right after it activates each saved filter, while it is still restoring them, and deadlocks

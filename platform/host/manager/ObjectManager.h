@@ -14,8 +14,9 @@
 
 namespace VkrHost {
 
-/// Any thread may use it, several at once; failures are thrown as CimError. A process can have only one in its life,
-/// because plug-ins stay loaded: a second one would get the same providers, with the state that the first left.
+/// Any thread may use it, several at once; failures are thrown as CimError. A process can have only one at a time,
+/// because plug-ins stay loaded and each has one broker and one indication gate. A later one, like a real manager that
+/// loads a plug-in again after a stop, gets new providers.
 class ObjectManager {
 public:
     /// Called on whichever thread delivers, with or without a subscription.

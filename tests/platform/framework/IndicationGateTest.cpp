@@ -25,7 +25,6 @@ using testing::IsEmpty;
 class IndicationGateTest : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("VKR_LOG", "stderr", 1);
         setenv("VKR_POLL_UNIT_MS", "1", 1);
         VKRUtil::setBroker(CmpiBroker(broker.handle()));
         IndicationGate::reset();

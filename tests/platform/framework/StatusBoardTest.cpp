@@ -34,13 +34,9 @@ protected:
         std::string name = (std::filesystem::temp_directory_path() / "vkr-board-XXXXXX").string();
         _directory = ::mkdtemp(name.data());
         setenv("VKR_RUNTIME_DIR", _directory.c_str(), 1);
-        setenv("VKR_LOG", "stderr", 1);
-        setenv("VKR_LOG_LEVEL", "info", 1);
     }
     ~StatusBoardTest() override {
-        for (const char* name : {"VKR_RUNTIME_DIR", "VKR_LOG", "VKR_LOG_LEVEL"}) {
-            unsetenv(name);
-        }
+        unsetenv("VKR_RUNTIME_DIR");
         std::filesystem::remove_all(_directory);
     }
 
