@@ -1,4 +1,5 @@
 // The testbed plug-in in this process, called in the ways of real object managers that vkr-host does not have.
+#include "Occurrences.h"
 #include "Sandbox.h"
 #include "TestBroker.h"
 
@@ -128,6 +129,18 @@ TEST_F(Lifecycle, AFailedConstructionIsTriedAgain) {
     unsetenv("LAB_FAIL_CONSTRUCTION");
     ASSERT_NE(instanceMI("LAB"), nullptr);
     EXPECT_EQ(cleanup(instanceMI("LAB"), true), CMPI_RC_OK);
+}
+
+// Under an object manager nothing else would tell that the setting was not taken.
+TEST_F(Lifecycle, APollUnitThatIsNotAWholeNumberIsLoggedAndASecondIsKept) {
+    setenv("VKR_POLL_UNIT_MS", "5x", 1);
+    const StderrFile log;
+    CMPIInstanceMI* mi = instanceMI("lab");
+    ASSERT_NE(mi, nullptr);
+    EXPECT_EQ(VkrTest::occurrences(log.contents(), "VKR_POLL_UNIT_MS is '5x', but must be a number from 1 to "
+                                                   "4294967295; the poll unit stays one second\n"),
+              1);
+    EXPECT_EQ(cleanup(mi, true), CMPI_RC_OK);
 }
 
 TEST_F(Lifecycle, AnIdleUnloadIsRefusedAndATerminatingOneWakesTheTimer) {
