@@ -109,51 +109,49 @@ std::optional<FileDescriptor> openFolder(const Folder& parent, const std::string
 
 /// Walks from the root to the directory one folder at a time, each opened without following a link, through the
 /// one before. A link is resolved where it stands, and judged by who made it, since it leads wherever they chose.
-std::optional<Folder> walk(const fs::path& path, TrustedDirectory::Missing missing) {
-    std::vector<Folder> folders;
-    folders.push_back(openRoot());
-    std::vector<std::string> pending;
-    pushComponents(pending, fs::absolute(path));
-    int links = 0;
-    while (!pending.empty()) {
-        const std::string name = std::move(pending.back());
-        pending.pop_back();
-        if (name.empty() || name == ".") {
-            continue;
-        }
-        if (name == "..") {
-            if (folders.size() > 1) {
-                folders.pop_back();
+class Walk {
+public:
+    Walk(const fs::path& path, TrustedDirectory::Missing missing) : _path(path), _missing(missing) {
+        _folders.push_back(openRoot());
+        pushComponents(_pending, fs::absolute(path));
+    }
+
+    /// Nothing when the directory, or a folder on the way, is missing.
+    std::optional<Folder> run() {
+        while (!_pending.empty()) {
+            const std::string name = std::move(_pending.back());
+            _pending.pop_back();
+            if (name == "..") {
+                if (_folders.size() > 1) {
+                    _folders.pop_back();
+                }
+            } else if (!name.empty() && name != "." && !step(name)) {
+                return std::nullopt;
             }
-            continue;
         }
-        const Folder& parent = folders.back();
+        return std::move(_folders.back());
+    }
+
+private:
+    /// Goes into the folder at the name, or follows the link there. False when nothing is there.
+    bool step(const std::string& name) {
+        const Folder& parent = _folders.back();
         const fs::path here = parent.path / name;
-        std::optional<FileDescriptor> folder = openFolder(parent, name, missing);
+        std::optional<FileDescriptor> folder = openFolder(parent, name, _missing);
         if (!folder) {
-            return std::nullopt;
+            return false;
         }
         if (!folder->isOpen()) {
             const int error = errno;
             const struct stat status = statusAt(parent, name);
-            if (!S_ISLNK(status.st_mode)) {
-                if (missing == TrustedDirectory::Missing::Leave && !S_ISDIR(status.st_mode)) {
-                    return std::nullopt; // As good as missing, for a reader.
-                }
-                throw failure(error == ELOOP ? ENOTDIR : error, "cannot open the directory " + here.string());
+            if (S_ISLNK(status.st_mode)) {
+                follow(parent, name, status);
+                return true;
             }
-            if (!isOwnersOrRoots(status.st_uid)) {
-                throw RefusedDirectory(EPERM, "cannot trust the link " + here.string() + ": " + owner(status.st_uid));
+            if (_missing == TrustedDirectory::Missing::Leave && !S_ISDIR(status.st_mode)) {
+                return false; // As good as missing, for a reader.
             }
-            if (++links > kMostLinks) {
-                throw failure(ELOOP, "cannot follow the links of " + path.string());
-            }
-            const fs::path target = linkTarget(parent, name);
-            if (target.is_absolute()) {
-                folders.resize(1);
-            }
-            pushComponents(pending, target);
-            continue;
+            throw failure(error == ELOOP ? ENOTDIR : error, "cannot open the directory " + here.string());
         }
         Folder next{std::move(*folder), {}, here};
         if (::fstat(next.descriptor.get(), &next.status) != 0) {
@@ -162,10 +160,31 @@ std::optional<Folder> walk(const fs::path& path, TrustedDirectory::Missing missi
         if (const std::optional<std::string> why = untrustedFolderAbove(next.status)) {
             throw RefusedDirectory(EPERM, "cannot trust " + here.string() + ": " + *why);
         }
-        folders.push_back(std::move(next));
+        _folders.push_back(std::move(next));
+        return true;
     }
-    return std::move(folders.back());
-}
+
+    void follow(const Folder& parent, const std::string& name, const struct stat& link) {
+        if (!isOwnersOrRoots(link.st_uid)) {
+            throw RefusedDirectory(EPERM, "cannot trust the link " + (parent.path / name).string() + ": " +
+                                              owner(link.st_uid));
+        }
+        if (++_links > kMostLinks) {
+            throw failure(ELOOP, "cannot follow the links of " + _path.string());
+        }
+        const fs::path target = linkTarget(parent, name);
+        if (target.is_absolute()) {
+            _folders.resize(1);
+        }
+        pushComponents(_pending, target);
+    }
+
+    fs::path _path;
+    TrustedDirectory::Missing _missing;
+    std::vector<Folder> _folders;
+    std::vector<std::string> _pending;
+    int _links = 0;
+};
 
 struct Cache {
     std::mutex mutex;
@@ -243,7 +262,7 @@ std::shared_ptr<const TrustedDirectory> TrustedDirectory::open(const fs::path& p
         return found->second;
     }
     try {
-        std::optional<Folder> folder = walk(path, missing);
+        std::optional<Folder> folder = Walk(path, missing).run();
         if (!folder) {
             return nullptr;
         }
