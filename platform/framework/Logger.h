@@ -13,6 +13,7 @@ public:
     void appendLogSource(std::string_view text);
     /// A copy whose source is extended by ":" and the name.
     Logger child(std::string_view name) const;
+    const std::string& source() const { return _source; }
 
     /// For callers whose arguments are costly to make; a line below the level is never formatted anyway.
     static bool infoEnabled() noexcept;

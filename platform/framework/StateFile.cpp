@@ -1,11 +1,16 @@
 #include "StateFile.h"
 
 #include <cerrno>
-#include <sys/file.h>
 #include <system_error>
 #include <utility>
 
 namespace VKR {
+namespace {
+
+/// Far longer than any other writer holds the lock for.
+constexpr std::chrono::seconds kPatience{5};
+
+} // namespace
 
 StateFile::StateFile(const std::filesystem::path& path, Access access, std::size_t limit, const Logger& logger)
     : _path(path), _name(path.filename().string()), _limit(limit),
@@ -15,24 +20,22 @@ StateFile::StateFile(const std::filesystem::path& path, Access access, std::size
     if (!_directory) {
         return;
     }
-    // The directory is what is locked, as the file is a new one after each write.
-    _lock = _directory->lockable();
-    if (retryInterrupted([this] { return ::flock(_lock.get(), LOCK_EX); }) != 0) {
-        const int error = errno;
-        throw std::system_error(error, std::generic_category(), "cannot lock " + _directory->path().string());
-    }
+    // The directory's lock, as the file is a new one after each write.
+    _lock = _directory->lock(kPatience);
     // Nobody else is writing now, so a temporary is what a killed writer left.
     _directory->removeTemporary(_name);
 }
 
 std::optional<std::string> StateFile::read() const {
-    return _directory ? _directory->read(_name, _limit) : std::nullopt;
+    _read = _directory ? _directory->read(_name, _limit) : std::nullopt;
+    return *_read;
 }
 
 void StateFile::replace(std::string_view contents) const {
+    // What was read under this lock is still what is there.
     std::optional<std::string> previous;
     try {
-        previous = read();
+        previous = _read ? *_read : read();
     } catch (const RefusedFile&) {
         // Not ours to keep: what stood there is replaced, and would be taken away again on a failure.
     }

@@ -44,7 +44,9 @@ private:
     std::size_t _limit;
     /// None when there is no directory to read from.
     std::shared_ptr<const TrustedDirectory> _directory;
-    FileDescriptor _lock;
+    std::optional<FileDescriptor> _lock;
+    /// What read() found, once it has been called.
+    mutable std::optional<std::optional<std::string>> _read;
 };
 
 } // namespace VKR

@@ -1,5 +1,6 @@
 #include "StatusBoard.h"
 
+#include "Problems.h"
 #include "Settings.h"
 #include "StateFile.h"
 
@@ -166,30 +167,9 @@ std::shared_ptr<const TrustedDirectory> openBoard(TrustedDirectory::Missing miss
     return TrustedDirectory::open(boardDirectory(), missing, logger);
 }
 
-/// What went wrong last for each class that this process posts, so that each problem is logged once.
-struct PostingProblems {
-    std::mutex mutex;
-    std::map<std::string, std::string> last;
-
-    /// Whether the problem is new for the class.
-    bool note(const std::string& className, const std::string& what) {
-        const std::scoped_lock lock(mutex);
-        const auto [known, added] = last.try_emplace(className, what);
-        if (!added && known->second == what) {
-            return false;
-        }
-        known->second = what;
-        return true;
-    }
-
-    void clear(const std::string& className) {
-        const std::scoped_lock lock(mutex);
-        last.erase(className);
-    }
-};
-
-PostingProblems& postingProblems() {
-    static PostingProblems problems;
+/// What went wrong last for each class that this process posts.
+Problems& postingProblems() {
+    static Problems problems;
     return problems;
 }
 
@@ -199,10 +179,11 @@ bool post(const Posted& posted, const Logger& logger) {
     if (!isCimName(posted.className)) {
         throw std::invalid_argument("\"" + posted.className + "\" is no class name");
     }
-    PostingProblems& problems = postingProblems();
+    Problems& problems = postingProblems();
     try {
         const StateFile file(boardDirectory() / posted.className, StateFile::Access::Write, kLongestEntry, logger);
         const std::string text = toText(posted, Poster::self());
+        std::optional<std::string> refused;
         try {
             if (file.read() == text) {
                 problems.clear(posted.className);
@@ -210,18 +191,19 @@ bool post(const Posted& posted, const Logger& logger) {
             }
         } catch (const RefusedFile& refusal) {
             // Only root or the providers' user can have put it there, so it is replaced, not obeyed.
-            if (problems.note(posted.className, refusal.what())) {
-                logger.warn("The status of %s replaces what stood at its name: %s", posted.className.c_str(),
-                            refusal.what());
-            }
+            refused = refusal.what();
         }
         file.replace(text);
+        if (refused && problems.isNew(posted.className, *refused)) {
+            logger.warn("The status of %s replaces what stood at its name: %s", posted.className.c_str(),
+                        refused->c_str());
+        }
         problems.clear(posted.className);
         return true;
     } catch (const RefusedDirectory& refusal) {
-        problems.note(posted.className, refusal.what()); // Logged where the directory was judged.
+        problems.isNew(posted.className, refusal.what()); // Logged where the directory was judged.
     } catch (const std::system_error& failure) {
-        if (problems.note(posted.className, failure.what())) {
+        if (problems.isNew(posted.className, failure.what())) {
             logger.error("The status of %s cannot be posted: %s", posted.className.c_str(), failure.what());
         }
     }
@@ -268,7 +250,7 @@ Reader::Reader(Logger logger, std::vector<std::string> classNames)
         openBoard(TrustedDirectory::Missing::Make, _logger);
     } catch (const RefusedDirectory&) {
     } catch (const std::system_error& failure) {
-        _lastFailure = failure.what();
+        _problems.isNew(kWholeBoard, failure.what());
         _logger.error("The posted statuses cannot be read: %s", failure.what());
     }
 }
@@ -277,22 +259,19 @@ std::vector<Posted> Reader::read() {
     std::set<std::string> refusedNow;
     const auto refused = [&](const std::string& entry, const std::string& why) {
         refusedNow.insert(entry);
-        if (const auto [known, added] = _refused.try_emplace(entry, why); added || known->second != why) {
-            known->second = why;
+        if (_problems.isNew(entry, why)) {
             _logger.warn("The status board's entry %s is not taken: %s", entry.c_str(), why.c_str());
         }
     };
     try {
         std::vector<Posted> statuses = StatusBoard::read(_classNames, refused, _logger);
-        _lastFailure.clear();
-        // An entry that is fine again is logged anew when it goes wrong once more.
-        std::erase_if(_refused, [&](const auto& refusal) { return !refusedNow.contains(refusal.first); });
+        // An entry that is fine again is logged anew when it goes wrong once more, and so is the board.
+        _problems.keepOnly(refusedNow);
         return statuses;
     } catch (const RefusedDirectory&) {
         return {}; // Logged where the directory was judged.
     } catch (const std::system_error& failure) {
-        if (failure.what() != _lastFailure) {
-            _lastFailure = failure.what();
+        if (_problems.isNew(kWholeBoard, failure.what())) {
             _logger.error("The posted statuses cannot be read: %s", failure.what());
         }
         return {};

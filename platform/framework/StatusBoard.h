@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Logger.h"
+#include "Problems.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,10 +46,12 @@ public:
     std::vector<Posted> read();
 
 private:
+    /// Not a class name, so that it stands for the board as a whole.
+    static constexpr const char* kWholeBoard = "";
+
     Logger _logger;
     std::vector<std::string> _classNames;
-    std::map<std::string, std::string> _refused;
-    std::string _lastFailure;
+    Problems _problems;
 };
 
 } // namespace VKR::StatusBoard

@@ -1,10 +1,16 @@
 #include "TrustedDirectory.h"
 
+#include "Problems.h"
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <ranges>
+#include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -15,12 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-/// Opening a FIFO, a device or a link must neither wait nor lead elsewhere.
-constexpr int kFileFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+/// Opening a FIFO, a device or a link must neither wait nor lead elsewhere, nor make a terminal the process's own.
+constexpr int kFileFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 /// As the kernel's own limit on the links that one path may pass.
 constexpr int kMostLinks = 40;
 
+/// Read errno before the message is built, as building it may change errno.
 std::system_error failure(int error, const std::string& message) {
     return {error, std::generic_category(), message};
 }
@@ -36,13 +43,10 @@ std::string owner(uid_t user) {
 /// A folder on the way may be one that everybody writes to only when it is sticky: then none of them can rename or
 /// remove what is not theirs in it.
 std::optional<std::string> untrustedFolderAbove(const struct stat& folder) {
-    if (!isOwnersOrRoots(folder.st_uid)) {
-        return owner(folder.st_uid);
+    if ((folder.st_mode & S_ISVTX) != 0 && isOwnersOrRoots(folder.st_uid)) {
+        return std::nullopt;
     }
-    if ((folder.st_mode & kWritableByOthers) != 0 && (folder.st_mode & S_ISVTX) == 0) {
-        return "other users than its owner may write to it";
-    }
-    return std::nullopt;
+    return untrustedDirectory(folder);
 }
 
 struct Folder {
@@ -54,7 +58,8 @@ struct Folder {
 Folder openRoot() {
     Folder root{FileDescriptor(::open("/", kDirectoryFlags)), {}, "/"};
     if (!root.descriptor.isOpen() || ::fstat(root.descriptor.get(), &root.status) != 0) {
-        throw failure(errno, "cannot open /");
+        const int cause = errno;
+        throw failure(cause, "cannot open /");
     }
     if (const std::optional<std::string> why = untrustedFolderAbove(root.status)) {
         throw RefusedDirectory(EPERM, "cannot trust /: " + *why);
@@ -74,7 +79,8 @@ void pushComponents(std::vector<std::string>& pending, const fs::path& path) {
 struct stat statusAt(const Folder& parent, const std::string& name) {
     struct stat status {};
     if (::fstatat(parent.descriptor.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        throw failure(errno, "cannot look at " + (parent.path / name).string());
+        const int cause = errno;
+        throw failure(cause, "cannot look at " + (parent.path / name).string());
     }
     return status;
 }
@@ -95,7 +101,8 @@ std::optional<FileDescriptor> openFolder(const Folder& parent, const std::string
     FileDescriptor folder(::openat(parent.descriptor.get(), name.c_str(), kDirectoryFlags));
     if (!folder.isOpen() && errno == ENOENT && missing == TrustedDirectory::Missing::Make) {
         if (::mkdirat(parent.descriptor.get(), name.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-            throw failure(errno, "cannot make the directory " + (parent.path / name).string());
+            const int cause = errno;
+            throw failure(cause, "cannot make the directory " + (parent.path / name).string());
         }
         // Or a power cut could take the new folder away with what is written in it.
         ::fsync(parent.descriptor.get());
@@ -155,7 +162,8 @@ private:
         }
         Folder next{std::move(*folder), {}, here};
         if (::fstat(next.descriptor.get(), &next.status) != 0) {
-            throw failure(errno, "cannot look at " + here.string());
+            const int cause = errno;
+            throw failure(cause, "cannot look at " + here.string());
         }
         if (const std::optional<std::string> why = untrustedFolderAbove(next.status)) {
             throw RefusedDirectory(EPERM, "cannot trust " + here.string() + ": " + *why);
@@ -189,8 +197,8 @@ private:
 struct Cache {
     std::mutex mutex;
     std::map<fs::path, std::shared_ptr<const TrustedDirectory>> directories;
-    /// The reason that was logged last for each refused directory.
-    std::map<fs::path, std::string> refusals;
+    /// For each refused directory, what each logger that met it said last.
+    std::map<fs::path, Problems> refusals;
 };
 
 Cache& cache() {
@@ -208,7 +216,8 @@ void writeAll(int file, std::string_view contents, const fs::path& path) {
     while (!contents.empty()) {
         const ssize_t written = retryInterrupted([&] { return ::write(file, contents.data(), contents.size()); });
         if (written < 0) {
-            throw failure(errno, "cannot write " + path.string());
+            const int cause = errno;
+            throw failure(cause, "cannot write " + path.string());
         }
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -218,7 +227,8 @@ void writeAll(int file, std::string_view contents, const fs::path& path) {
 void requireBelievable(const TrustedDirectory& directory, int file, const std::string& name) {
     struct stat status {};
     if (::fstat(file, &status) != 0) {
-        throw failure(errno, "cannot look at " + directory.pathOf(name).string());
+        const int cause = errno;
+        throw failure(cause, "cannot look at " + directory.pathOf(name).string());
     }
     std::optional<std::string> why;
     if (!S_ISREG(status.st_mode)) {
@@ -263,6 +273,9 @@ std::shared_ptr<const TrustedDirectory> TrustedDirectory::open(const fs::path& p
     }
     try {
         std::optional<Folder> folder = Walk(path, missing).run();
+        if (!folder && missing == Missing::Make) {
+            throw failure(ENOENT, "cannot make the directory " + path.string() + ": it went away at once");
+        }
         if (!folder) {
             return nullptr;
         }
@@ -274,9 +287,7 @@ std::shared_ptr<const TrustedDirectory> TrustedDirectory::open(const fs::path& p
         known.directories.emplace(path, directory);
         return directory;
     } catch (const RefusedDirectory& refusal) {
-        if (const auto [logged, added] = known.refusals.try_emplace(path, refusal.what());
-            added || logged->second != refusal.what()) {
-            logged->second = refusal.what();
+        if (known.refusals[path].isNew(logger.source(), refusal.what())) {
             logger.error("The directory %s is not used: %s", path.c_str(), refusal.what());
         }
         throw;
@@ -286,30 +297,64 @@ std::shared_ptr<const TrustedDirectory> TrustedDirectory::open(const fs::path& p
 TrustedDirectory::TrustedDirectory(fs::path path, FileDescriptor directory, const struct stat& status)
     : _path(std::move(path)), _directory(std::move(directory)), _status(status) {}
 
-FileDescriptor TrustedDirectory::lockable() const {
-    FileDescriptor descriptor(::openat(_directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!descriptor.isOpen()) {
-        fail("open", ".");
+std::optional<FileDescriptor> TrustedDirectory::lock(std::chrono::milliseconds patience) const {
+    std::optional<FileDescriptor> file;
+    try {
+        try {
+            file = openBelieved(kLockName, O_RDWR | O_CREAT);
+        } catch (const RefusedFile&) {
+            setAside(kLockName);
+            file = openBelieved(kLockName, O_RDWR | O_CREAT);
+        }
+    } catch (const std::system_error& failure) {
+        // Where nothing can be written, nobody can change what is read either.
+        if (const int error = failure.code().value(); error == EROFS || error == ENOSPC || error == EDQUOT) {
+            return std::nullopt;
+        }
+        throw;
     }
-    return descriptor;
+    if (!file) {
+        errno = ENOENT;
+        fail("lock", kLockName);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (::flock(file->get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            fail("lock", kLockName);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw failure(EWOULDBLOCK, "cannot lock " + _path.string() + ": another process has held it for " +
+                                           std::to_string(patience.count()) + " ms");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return file;
 }
 
-std::optional<std::string> TrustedDirectory::read(const std::string& name, std::size_t limit) const {
-    const FileDescriptor file(::openat(_directory.get(), name.c_str(), O_RDONLY | kFileFlags));
+std::optional<FileDescriptor> TrustedDirectory::openBelieved(const std::string& name, int flags) const {
+    FileDescriptor file(::openat(_directory.get(), name.c_str(), flags | kFileFlags, S_IRUSR | S_IWUSR));
     if (!file.isOpen()) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         refuseWhatCannotBeOpened(name);
-        fail("read", name);
+        fail("open", name);
     }
     requireBelievable(*this, file.get(), name);
+    return file;
+}
+
+std::optional<std::string> TrustedDirectory::read(const std::string& name, std::size_t limit) const {
+    const std::optional<FileDescriptor> file = openBelieved(name, O_RDONLY);
+    if (!file) {
+        return std::nullopt;
+    }
     // One byte more than may be there tells a file that is too long, whatever its size said when it was looked at.
     std::string contents(limit + 1, '\0');
     std::size_t done = 0;
     while (done < contents.size()) {
         const ssize_t count =
-            retryInterrupted([&] { return ::read(file.get(), contents.data() + done, contents.size() - done); });
+            retryInterrupted([&] { return ::read(file->get(), contents.data() + done, contents.size() - done); });
         if (count < 0) {
             fail("read", name);
         }
@@ -341,7 +386,14 @@ void TrustedDirectory::replace(const std::string& name, std::string_view content
             fail("flush", temporary);
         }
         if (::renameat(_directory.get(), temporary.c_str(), _directory.get(), name.c_str()) != 0) {
-            fail("replace", name);
+            if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) {
+                fail("replace", name);
+            }
+            // A directory cannot be renamed over: it is moved out of the way, and kept.
+            setAside(name);
+            if (::renameat(_directory.get(), temporary.c_str(), _directory.get(), name.c_str()) != 0) {
+                fail("replace", name);
+            }
         }
     } catch (const std::system_error&) {
         ::unlinkat(_directory.get(), temporary.c_str(), 0);
@@ -350,14 +402,12 @@ void TrustedDirectory::replace(const std::string& name, std::string_view content
 }
 
 void TrustedDirectory::append(const std::string& name, std::string_view text) const {
-    const FileDescriptor file(
-        ::openat(_directory.get(), name.c_str(), O_WRONLY | O_APPEND | O_CREAT | kFileFlags, S_IRUSR | S_IWUSR));
-    if (!file.isOpen()) {
-        refuseWhatCannotBeOpened(name);
+    const std::optional<FileDescriptor> file = openBelieved(name, O_WRONLY | O_APPEND | O_CREAT);
+    if (!file) {
+        errno = ENOENT;
         fail("open", name);
     }
-    requireBelievable(*this, file.get(), name);
-    writeAll(file.get(), text, pathOf(name));
+    writeAll(file->get(), text, pathOf(name));
 }
 
 void TrustedDirectory::removeTemporary(const std::string& name) const noexcept {
@@ -373,18 +423,31 @@ void TrustedDirectory::remove(const std::string& name) const {
 std::string TrustedDirectory::setAside(const std::string& name) const {
     for (int number = 1;; ++number) {
         std::string target = name + ".damaged-" + std::to_string(number);
-        struct stat taken {};
-        if (::fstatat(_directory.get(), target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
-            continue;
+        // What appears at the name meanwhile is never replaced.
+        if (::renameat2(_directory.get(), name.c_str(), _directory.get(), target.c_str(), RENAME_NOREPLACE) == 0) {
+            return target;
         }
-        if (errno != ENOENT) {
-            fail("look for a name to set aside", name);
+        if (errno == EINVAL && !nameIsTaken(target)) {
+            // A file system that cannot rename without replacing: looked at first, then renamed.
+            if (::renameat(_directory.get(), name.c_str(), _directory.get(), target.c_str()) == 0) {
+                return target;
+            }
         }
-        if (::renameat(_directory.get(), name.c_str(), _directory.get(), target.c_str()) != 0) {
+        if (errno != EEXIST && errno != EINVAL) {
             fail("set aside the damaged", name);
         }
-        return target;
     }
+}
+
+bool TrustedDirectory::nameIsTaken(const std::string& name) const {
+    struct stat taken {};
+    if (::fstatat(_directory.get(), name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+        return true;
+    }
+    if (errno != ENOENT) {
+        fail("look for a name to set aside", name);
+    }
+    return false;
 }
 
 void TrustedDirectory::flush() const {

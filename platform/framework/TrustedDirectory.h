@@ -8,6 +8,7 @@
 #include "FileDescriptor.h"
 #include "Logger.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -66,8 +67,10 @@ public:
     const std::filesystem::path& path() const { return _path; }
     const struct stat& status() const { return _status; }
 
-    /// A descriptor of its own, to lock the directory with against other threads of this process too.
-    FileDescriptor lockable() const;
+    /// Holds the directory's lock, a file of the owner's alone that nobody else can open, against other threads and
+    /// processes of the providers until the descriptor is closed. Gives up after `patience` with a std::system_error.
+    /// Nothing where the lock cannot be made because nothing can be written, so that nothing can change either.
+    std::optional<FileDescriptor> lock(std::chrono::milliseconds patience) const;
 
     /// Nothing when there is no such file. Anything but a regular file of the directory's owner or root that nobody
     /// else may write to, and that holds at most `limit` bytes, is a RefusedFile; nothing else can hang the read.
@@ -89,7 +92,11 @@ public:
     std::filesystem::path pathOf(const std::string& name) const { return _path / name; }
 
 private:
+    static constexpr const char* kLockName = ".lock";
     static std::string temporaryOf(const std::string& name) { return name + ".tmp"; }
+    /// Opens the file without following a link or waiting, and judges it; nothing when it is missing.
+    std::optional<FileDescriptor> openBelieved(const std::string& name, int flags) const;
+    bool nameIsTaken(const std::string& name) const;
     /// Throws a RefusedFile when errno says that what is at the name is not a file to open; leaves errno alone.
     void refuseWhatCannotBeOpened(const std::string& name) const;
     [[noreturn]] void fail(const char* action, const std::string& name) const;

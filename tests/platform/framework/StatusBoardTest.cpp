@@ -320,6 +320,8 @@ TEST_F(StatusBoardTest, APosterReplacesWhatIsNotItsOwnAndSaysSoOnce) {
         {"a link to a file", [&](const fs::path& entry) { fs::create_symlink(victim, entry); }},
         {"a link to a missing name", [&](const fs::path& entry) { fs::create_symlink(_directory / "missing", entry); }},
         {"a FIFO", [](const fs::path& entry) { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
+        {"a directory, which cannot be renamed over",
+         [](const fs::path& entry) { fs::create_directories(entry / "inside"); }},
         {"an entry that all may write",
          [](const fs::path& entry) {
              std::ofstream(entry) << "class=Lab_Collection\nstatus=2\npid=1\nstarted=\n";

@@ -54,7 +54,7 @@ struct Planted {
     /// Whether Identify and a change of Included still work.
     bool writes;
     bool needsRoot = false;
-    /// Each provider that uses the place says it once.
+    /// Each that uses the place says it once: for the state directory the store, the EV filter and Identify.
     int times = 1;
 };
 
@@ -146,7 +146,7 @@ TEST(PlantedObjects, LeaveTheirVictimsAloneHangNothingAndAreLoggedOnce) {
          {6, 6, 2},
          false,
          false,
-         2},
+         3},
     };
     for (const Planted& planted : cases) {
         SCOPED_TRACE(planted.what);

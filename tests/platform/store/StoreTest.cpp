@@ -7,9 +7,12 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -69,10 +72,13 @@ protected:
     }
     ~Store() override { beforeFlush = nullptr; }
 
+    /// Those that hold contents: the directory's lock is there once anything was read or written.
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(_directory)) {
-            names.push_back(entry.path().filename());
+            if (entry.path().filename() != ".lock") {
+                names.push_back(entry.path().filename());
+            }
         }
         return names;
     }
@@ -255,7 +261,10 @@ TEST_F(Store, NothingIsReadOrWrittenInADirectoryThatAnotherUserCouldChange) {
          top / "tmp" / "state",
          {{top / "tmp", sticky}, {top / "tmp" / "state", fs::perms::owner_all}},
          ""},
-        {"a link in a sticky folder, made by its owner", top / "tmp" / "link", {}, ""},
+        {"a link in a sticky folder, made by its owner",
+         top / "tmp" / "link",
+         {{top / "tmp", sticky}, {top / "tmp" / "state", fs::perms::owner_all}},
+         ""},
     };
     fs::create_directories(top / "tmp" / "state");
     fs::create_directory_symlink(top / "tmp" / "state", top / "tmp" / "link");
@@ -289,6 +298,51 @@ TEST_F(Store, NothingIsReadOrWrittenInADirectoryThatAnotherUserCouldChange) {
     setenv("VKR_STATE_DIR", (foreign / "state").c_str(), 1);
     EXPECT_THAT([] { makeDataStore("Test")->setBool("a", false); },
                 ThrowsMessage<RefusedDirectory>(HasSubstr("foreign: it belongs to user 65534")));
+}
+
+// A directory of mode 0755 is trusted, and anybody may open it: a lock on it would let anybody stop the providers.
+TEST_F(Store, AnotherUserCannotHoldTheLockAndOneThatIsHeldTooLongFails) {
+    _store->setBool("a", true);
+    if (geteuid() == 0) {
+        for (const fs::path& folder : {_sandbox.directory(), _directory.parent_path(), _directory}) {
+            fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        }
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t stranger = fork();
+        ASSERT_GE(stranger, 0);
+        if (stranger == 0) {
+            const int directory = setuid(65534) == 0 ? open(_directory.c_str(), O_RDONLY | O_DIRECTORY) : -1;
+            const int lock = open((_directory / ".lock").c_str(), O_RDONLY);
+            // Whatever it could get hold of, it holds until it is killed.
+            flock(directory, LOCK_EX);
+            flock(lock, LOCK_EX);
+            const char held = directory >= 0 && lock < 0 ? 'y' : 'n';
+            if (write(ready[1], &held, 1) == 1) {
+                pause();
+            }
+            _exit(1);
+        }
+        char held = 0;
+        ASSERT_EQ(read(ready[0], &held, 1), 1);
+        EXPECT_EQ(held, 'y') << "a stranger could open the lock, or not the directory";
+        _store->setBool("a", false);
+        EXPECT_EQ(_store->getAll(), Entries({{"a", false}}));
+        kill(stranger, SIGKILL);
+        waitpid(stranger, nullptr, 0);
+        close(ready[0]);
+        close(ready[1]);
+    }
+
+    const int lock = open((_directory / ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { makeDataStore("Test")->setBool("a", true); },
+                ThrowsMessage<std::system_error>(HasSubstr("another process has held it for 5000 ms")));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(6));
+    close(lock);
+    EXPECT_EQ(_store->getAll(), Entries({{"a", false}}));
 }
 
 TEST(StateTrust, OnlyTheOwnerOrRootCouldHaveWrittenWhatIsBelieved) {
