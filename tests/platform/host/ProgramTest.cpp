@@ -110,6 +110,48 @@ TEST(ProgramTest, ASettingThatIsNotUnderstoodExitsWithTwo) {
     }
 }
 
+// Sessions on separate state directories must not mix their statuses, nor leave them where a full state disk would
+// keep them.
+TEST(ProgramTest, TheStatusesGoWhereTheRuntimeDirectoryIsOrWithANamedStateDirectory) {
+    using Paths = std::map<std::string, std::filesystem::path>;
+    const struct {
+        const char* setting;
+        /// Relative to the sandbox, and empty for a variable that is unset.
+        Paths variables;
+        bool option;
+        std::filesystem::path board;
+    } cases[] = {
+        {"--runtime-dir", {{"VKR_RUNTIME_DIR", ""}}, true, "given"},
+        {"VKR_RUNTIME_DIR", {{"VKR_RUNTIME_DIR", "set"}}, false, "set"},
+        {"a state directory named", {{"VKR_RUNTIME_DIR", ""}, {"XDG_RUNTIME_DIR", "xdg"}}, false, "lib/state"},
+        {"the user's runtime directory",
+         {{"VKR_RUNTIME_DIR", ""}, {"VKR_STATE_DIR", ""}, {"XDG_RUNTIME_DIR", "xdg"}, {"HOME", "home"}},
+         false,
+         "xdg/vkr"},
+        {"no runtime directory of the user's",
+         {{"VKR_RUNTIME_DIR", ""},
+          {"VKR_STATE_DIR", ""},
+          {"XDG_RUNTIME_DIR", ""},
+          {"XDG_STATE_HOME", ""},
+          {"HOME", "home"}},
+         false,
+         "home/.local/state/vkr"},
+    };
+    for (const auto& [setting, variables, option, board] : cases) {
+        SCOPED_TRACE(setting);
+        Sandbox sandbox;
+        for (const auto& [name, value] : variables) {
+            sandbox.setVariable(name, value.empty() ? "" : (sandbox.directory() / value).string());
+        }
+        Words arguments{"work"};
+        if (option) {
+            arguments.insert(arguments.begin(), {"--runtime-dir", (sandbox.directory() / "given").string()});
+        }
+        EXPECT_EQ(sandbox.run(arguments).exitStatus, 0);
+        EXPECT_TRUE(std::filesystem::exists(sandbox.directory() / board / "status" / "VKR_MPCollection"));
+    }
+}
+
 TEST(ProgramTest, AWatchEndsCleanlyOnEitherSignal) {
     for (const int signal : {SIGINT, SIGTERM}) {
         Host host;
