@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -324,15 +325,18 @@ TEST_F(Store, AnotherUserCannotHoldTheLockAndOneThatIsHeldTooLongFails) {
             }
             _exit(1);
         }
+        // Ended however the test goes on, or it would hold the lock, and the test's output, for ever.
+        const std::unique_ptr<void, std::function<void(void*)>> ending(&ready, [&](void*) {
+            kill(stranger, SIGKILL);
+            waitpid(stranger, nullptr, 0);
+            close(ready[0]);
+            close(ready[1]);
+        });
         char held = 0;
         ASSERT_EQ(read(ready[0], &held, 1), 1);
         EXPECT_EQ(held, 'y') << "a stranger could open the lock, or not the directory";
-        _store->setBool("a", false);
+        EXPECT_NO_THROW(_store->setBool("a", false));
         EXPECT_EQ(_store->getAll(), Entries({{"a", false}}));
-        kill(stranger, SIGKILL);
-        waitpid(stranger, nullptr, 0);
-        close(ready[0]);
-        close(ready[1]);
     }
 
     const int lock = open((_directory / ".lock").c_str(), O_RDONLY | O_CLOEXEC);
