@@ -2,13 +2,11 @@
 
 #include "Problems.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <ranges>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -89,7 +87,8 @@ std::string linkTarget(const Folder& parent, const std::string& name) {
     std::string target(PATH_MAX, '\0');
     const ssize_t length = ::readlinkat(parent.descriptor.get(), name.c_str(), target.data(), target.size());
     if (length < 0 || static_cast<std::size_t>(length) == target.size()) {
-        throw failure(length < 0 ? errno : ENAMETOOLONG, "cannot read the link " + (parent.path / name).string());
+        const int cause = length < 0 ? errno : ENAMETOOLONG;
+        throw failure(cause, "cannot read the link " + (parent.path / name).string());
     }
     target.resize(static_cast<std::size_t>(length));
     return target;
